@@ -8,7 +8,7 @@ namespace bl {
 // A database file with the files SQLite keeps next to it (-wal, -shm, -journal). They belong
 // together: a stale -wal or -journal beside a fresh database would be replayed into it.
 class DatabaseFileSet {
-public:
+  public:
     explicit DatabaseFileSet(std::string path) : path_(std::move(path)) {}
 
     // True when the database file exists and holds no byte at all.
@@ -22,7 +22,7 @@ public:
     // The local time as YYYYmmddHHMMSS, for moveAside.
     static std::string timestampNow();
 
-private:
+  private:
     std::string freeName(const std::string& stamp) const;
 
     std::string path_;

@@ -2,7 +2,9 @@
 
 namespace bl {
 
-int MemoryPrefStore::getInt(const std::string& key, int def) const { return table_.get(key, def); }
+int MemoryPrefStore::getInt(const std::string& key, int def) const {
+    return table_.get(key, def);
+}
 
 float MemoryPrefStore::getFloat(const std::string& key, float def) const {
     return table_.get(key, def);
@@ -12,15 +14,21 @@ std::string MemoryPrefStore::getString(const std::string& key, const std::string
     return table_.get(key, def);
 }
 
-void MemoryPrefStore::setInt(const std::string& key, int value) { set(key, value); }
+void MemoryPrefStore::setInt(const std::string& key, int value) {
+    set(key, value);
+}
 
-void MemoryPrefStore::setFloat(const std::string& key, float value) { set(key, value); }
+void MemoryPrefStore::setFloat(const std::string& key, float value) {
+    set(key, value);
+}
 
 void MemoryPrefStore::setString(const std::string& key, const std::string& value) {
     set(key, value);
 }
 
-PrefStore::Type MemoryPrefStore::typeOf(const std::string& key) const { return table_.typeOf(key); }
+PrefStore::Type MemoryPrefStore::typeOf(const std::string& key) const {
+    return table_.typeOf(key);
+}
 
 template <class T>
 void MemoryPrefStore::set(const std::string& key, const T& value) {

@@ -9,7 +9,7 @@ namespace bl {
 
 // A store that lives in memory only, for tests and headless runs without a data directory.
 class MemoryPrefStore : public PrefStore {
-public:
+  public:
     int getInt(const std::string& key, int def = 0) const override;
     float getFloat(const std::string& key, float def = 0.0f) const override;
     std::string getString(const std::string& key, const std::string& def = "") const override;
@@ -22,7 +22,7 @@ public:
     // Writes that changed a value; writes of an unchanged value are skipped and not counted.
     std::uint64_t writeCount() const { return writes_; }
 
-private:
+  private:
     template <class T>
     void set(const std::string& key, const T& value);
 

@@ -7,7 +7,7 @@ namespace bl {
 // Saved preferences: string key -> 32-bit int, 32-bit float or string. Reading an absent key, or
 // a key stored with another type, gives the caller's default. Writes reach storage at once.
 class PrefStore {
-public:
+  public:
     enum class Type { None, Int, Float, String };
 
     virtual ~PrefStore() = default;

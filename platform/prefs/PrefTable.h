@@ -14,7 +14,7 @@ namespace bl {
 // The values of a store in memory, with the reading rules every store shares: an absent key or a
 // key of another type gives the caller's default.
 class PrefTable {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     PrefStore::Type typeOf(const std::string& key) const;
@@ -36,11 +36,13 @@ public:
         return stored && same(*stored, value);
     }
 
-    void put(const std::string& key, Value value) { values_.insert_or_assign(key, std::move(value)); }
+    void put(const std::string& key, Value value) {
+        values_.insert_or_assign(key, std::move(value));
+    }
     void erase(const std::string& key) { values_.erase(key); }
     std::size_t size() const { return values_.size(); }
 
-private:
+  private:
     static bool same(int a, int b) { return a == b; }
     // Bitwise, so 0.0 and -0.0 differ and a NaN equals itself.
     static bool same(float a, float b) {

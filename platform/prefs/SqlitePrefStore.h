@@ -18,7 +18,7 @@ namespace bl {
 // that always matches the file. One connection, used from the main thread only. The log must
 // outlive the store. Decisions and reasons: docs/prefs.md.
 class SqlitePrefStore : public PrefStore {
-public:
+  public:
     // A checkpoint runs inside a write once the WAL holds this much, so that a game that never
     // reaches a calm moment still keeps the WAL bounded.
     static constexpr std::int64_t kWalCheckpointBytes = 4 * 1024 * 1024;
@@ -50,7 +50,7 @@ public:
     // Rows changed in the file through this connection (sqlite3_total_changes64).
     std::int64_t fileChanges() const;
 
-private:
+  private:
     enum class Outcome { Ready, Damaged, Unavailable };
 
     SqlitePrefStore(std::string path, Log& log);
@@ -65,6 +65,8 @@ private:
     Outcome damaged(std::string reason);
     int queryText(std::string_view sql, std::string& answer);
 
+    template <class T>
+    bool unchanged(const std::string& key, const T& value);
     bool commit(const std::string& key, SqliteStatement& upsert, int bindRc);
     void reloadKey(const std::string& key);
     bool readRow(const SqliteStatement& row, int firstColumn, PrefTable::Value& value) const;
@@ -72,6 +74,7 @@ private:
     void runCheckpoint(int mode);
     void close();
     void closeKeepingFiles();
+    void finalizeStatements();
     std::string describe(int rc) const;
     static int onWalCommit(void* self, sqlite3* db, const char* name, int frames);
 

@@ -27,9 +27,13 @@ int SqliteStatement::bindDouble(int index, double value) {
     return sqlite3_bind_double(stmt_, index, value);
 }
 
-int SqliteStatement::bindNull(int index) { return sqlite3_bind_null(stmt_, index); }
+int SqliteStatement::bindNull(int index) {
+    return sqlite3_bind_null(stmt_, index);
+}
 
-int SqliteStatement::step() { return sqlite3_step(stmt_); }
+int SqliteStatement::step() {
+    return sqlite3_step(stmt_);
+}
 
 int SqliteStatement::reset() {
     const int rc = sqlite3_reset(stmt_);
@@ -52,7 +56,9 @@ std::int64_t SqliteStatement::int64(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
 
-double SqliteStatement::real(int column) const { return sqlite3_column_double(stmt_, column); }
+double SqliteStatement::real(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
 
 std::string SqliteStatement::text(int column) const {
     // Text first, then its size: the documented order for a value that may need converting.

@@ -12,7 +12,7 @@ namespace bl {
 // One prepared statement, finalized on destruction. Calls return SQLite result codes so that the
 // caller checks each of them.
 class SqliteStatement {
-public:
+  public:
     SqliteStatement() = default;
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -38,7 +38,7 @@ public:
     double real(int column) const;
     std::string text(int column) const;
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
