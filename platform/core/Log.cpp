@@ -19,7 +19,8 @@ void Log::write(Level level, std::string_view text) {
         std::lock_guard lock(mutex_);
         const char* prefix = level == Level::Error ? "[error] " : "";
         if (console_) {
-            std::FILE* out = level == Level::Error ? stderr : stdout;
+            // stdout belongs to the automation driver's print output.
+            std::FILE* out = stderr;
             std::fprintf(out, "%s%s\n", prefix, line.text.c_str());
             std::fflush(out);
         }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bl {
+
+// The command line of `busline`.
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;
+    std::string script;
+    int fps = 60;
+    std::uint32_t seed = 1;
+    int startScene = 0;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+
+    // Parses argv; on --help or an error prints and returns the exit code in `exitCode`.
+    static std::optional<AppOptions> parse(int argc, char** argv, int& exitCode);
+    static std::string defaultDataDir();
+};
+
+}  // namespace bl

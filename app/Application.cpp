@@ -1,0 +1,62 @@
+#include "app/Application.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/AutomationDriver.h"
+#include "app/HeadlessRunner.h"
+#include "app/PrefCheckpointSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/SqlitePrefStore.h"
+#include "scenes/GameScenes.h"
+
+namespace bl {
+
+void Application::registerCommands(AutomationDriver& /*driver*/) {}
+
+int Application::run() {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) {
+        std::cerr << "busline: cannot create data directory " << options_.dataDir << ": " << ec.message()
+                  << std::endl;
+        return 1;
+    }
+    if (!options_.headless) {
+        std::cerr << "busline: the windowed game is not built yet; run with --headless" << std::endl;
+        return 2;
+    }
+    Engine engine(options_.seed);
+    engine.log().setConsole(true);
+    engine.log().openFile(options_.dataDir + "/busline.log");
+    auto prefs = SqlitePrefStore::open(options_.dataDir + "/prefs.sqlite3", engine.log());
+    if (!prefs) return 1;
+    engine.setPrefs(prefs.get());
+    engine.addSystem(std::make_unique<PrefCheckpointSystem>(*prefs));
+    GameScenes::registerAll(engine);
+    if (!engine.hasScene(options_.startScene)) {
+        std::cerr << "busline: no scene with build index " << options_.startScene << std::endl;
+        return 2;
+    }
+    engine.loadSceneAsync(options_.startScene);
+    const int rc = runHeadless(engine);
+    engine.quit();
+    // Scripts may still write saves while they are torn down: the store goes last.
+    engine.shutdown();
+    prefs.reset();
+    return rc;
+}
+
+int Application::runHeadless(Engine& engine) {
+    HeadlessRunner runner(engine, options_.fps);
+    if (options_.script.empty()) {
+        runner.runUntilQuit();
+        return 0;
+    }
+    AutomationDriver driver(CommandContext{
+        engine, std::cout, [&runner](int n) { runner.runFrames(n); }, runner.frameSeconds()});
+    registerCommands(driver);
+    return driver.runFile(options_.script, std::cerr);
+}
+
+}  // namespace bl

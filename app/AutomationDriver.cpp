@@ -1,0 +1,99 @@
+#include "app/AutomationDriver.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/CoreCommands.h"
+#include "platform/core/Engine.h"
+
+namespace bl {
+
+AutomationDriver::AutomationDriver(CommandContext context) : context_(std::move(context)) {
+    CoreCommands::registerAll(*this);
+    addCommand("quit", "quit", [this](const std::vector<std::string>&, CommandContext&) {
+        quit_ = true;
+        return std::string();
+    });
+}
+
+void AutomationDriver::addCommand(const std::string& name, const std::string& usage,
+                                  CommandHandler handler) {
+    commands_[name] = Command{usage, std::move(handler)};
+}
+
+std::vector<std::string> AutomationDriver::tokenize(const std::string& line, std::string& error) {
+    std::vector<std::string> out;
+    std::string current;
+    bool inQuotes = false, hasToken = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inQuotes) {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                current += line[++i];
+            } else if (c == '"') {
+                inQuotes = false;
+            } else {
+                current += c;
+            }
+        } else if (c == '"') {
+            inQuotes = hasToken = true;
+        } else if (c == '#' && !hasToken) {
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (hasToken) out.push_back(current);
+            current.clear();
+            hasToken = false;
+        } else {
+            current += c;
+            hasToken = true;
+        }
+    }
+    if (inQuotes) error = "unterminated quote";
+    if (hasToken) out.push_back(current);
+    return out;
+}
+
+std::string AutomationDriver::runLine(const std::vector<std::string>& tokens) {
+    auto it = commands_.find(tokens[0]);
+    if (it == commands_.end()) return "unknown command '" + tokens[0] + "'";
+    std::vector<std::string> args(tokens.begin() + 1, tokens.end());
+    try {
+        std::string why = it->second.handler(args, context_);
+        if (!why.empty() && why.rfind("usage", 0) == 0) why += ": " + it->second.usage;
+        return why;
+    } catch (const std::exception& e) {
+        return std::string(e.what()) + " (usage: " + it->second.usage + ")";
+    }
+}
+
+int AutomationDriver::runText(const std::string& text, std::ostream& err) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (!quit_ && std::getline(in, line)) {
+        ++number;
+        std::string error;
+        const auto tokens = tokenize(line, error);
+        if (error.empty() && tokens.empty()) continue;
+        if (error.empty()) error = runLine(tokens);
+        if (!error.empty()) {
+            err << "script:" << number << ": " << error << std::endl;
+            return 1;
+        }
+        if (context_.engine.quitRequested()) break;
+    }
+    return 0;
+}
+
+int AutomationDriver::runFile(const std::string& path, std::ostream& err) {
+    std::ifstream file(path);
+    if (!file) {
+        err << "script:0: cannot read " << path << std::endl;
+        return 1;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return runText(text.str(), err);
+}
+
+}  // namespace bl

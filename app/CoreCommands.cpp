@@ -1,0 +1,195 @@
+#include "app/CoreCommands.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/AutomationDriver.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/ui/Text.h"
+
+namespace bl {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::string usage() { return "usage"; }
+
+double parseNumber(const std::string& s) {
+    std::size_t used = 0;
+    const double v = std::stod(s, &used);
+    if (used != s.size()) throw std::invalid_argument("not a number: '" + s + "'");
+    return v;
+}
+
+int parseInt(const std::string& s) {
+    std::size_t used = 0;
+    const long v = std::stol(s, &used);
+    if (used != s.size()) throw std::invalid_argument("not an integer: '" + s + "'");
+    return static_cast<int>(v);
+}
+
+std::string formatFloat(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// The stored value as text, or "" with `found` false when the key is absent.
+std::string prefText(const PrefStore& prefs, const std::string& key, bool& found) {
+    found = true;
+    switch (prefs.typeOf(key)) {
+        case PrefStore::Type::Int:
+            return std::to_string(prefs.getInt(key));
+        case PrefStore::Type::Float:
+            return formatFloat(prefs.getFloat(key));
+        case PrefStore::Type::String:
+            return prefs.getString(key);
+        default:
+            found = false;
+            return "";
+    }
+}
+
+GameObject* object(Engine& e, const std::string& path) { return e.findPath(path, true); }
+
+std::string waitCmd(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return usage();
+    const double seconds = parseNumber(a[0]);
+    if (seconds < 0) return "cannot wait a negative time";
+    // Whole frames: a wait of 7 s at 60 fps is 420 frames.
+    c.runFrames(static_cast<int>(std::ceil(seconds / c.frameSeconds - 1e-6)));
+    return "";
+}
+
+std::string framesCmd(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return usage();
+    const int n = parseInt(a[0]);
+    if (n < 0) return "cannot run a negative number of frames";
+    c.runFrames(n);
+    return "";
+}
+
+std::string expectScene(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return usage();
+    const int want = parseInt(a[0]);
+    const int have = c.engine.activeSceneIndex();
+    if (want != have) return "expected scene " + a[0] + ", the loaded scene is " + std::to_string(have);
+    return "";
+}
+
+std::string setPref(const Args& a, CommandContext& c) {
+    if (a.size() != 3) return usage();
+    PrefStore& p = c.engine.prefs();
+    if (a[1] == "int") {
+        p.setInt(a[0], parseInt(a[2]));
+    } else if (a[1] == "float") {
+        p.setFloat(a[0], static_cast<float>(parseNumber(a[2])));
+    } else if (a[1] == "string") {
+        p.setString(a[0], a[2]);
+    } else {
+        return "type must be int, float or string, not '" + a[1] + "'";
+    }
+    return "";
+}
+
+std::string expectPref(const Args& a, CommandContext& c) {
+    if (a.size() != 2) return usage();
+    const PrefStore& p = c.engine.prefs();
+    bool found = false;
+    const std::string have = prefText(p, a[0], found);
+    if (!found) return "pref " + a[0] + " is not set (expected " + a[1] + ")";
+    bool equal = have == a[1];
+    if (!equal && p.typeOf(a[0]) == PrefStore::Type::Float) {
+        const double want = parseNumber(a[1]);
+        equal = std::abs(p.getFloat(a[0]) - want) <= 1e-6 * std::max(1.0, std::abs(want));
+    }
+    if (!equal) return "pref " + a[0] + " is " + have + ", expected " + a[1];
+    return "";
+}
+
+std::string expectLog(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return usage();
+    if (!c.engine.log().contains(a[0])) return "no log line contains \"" + a[0] + "\"";
+    return "";
+}
+
+std::string expectActive(const Args& a, CommandContext& c, bool wantActive) {
+    if (a.size() != 1) return usage();
+    GameObject* g = object(c.engine, a[0]);
+    if (!g) return "no object " + a[0];
+    if (g->activeInHierarchy() != wantActive)
+        return a[0] + " is " + (g->activeInHierarchy() ? "active" : "inactive");
+    return "";
+}
+
+std::string textOf(CommandContext& c, const std::string& path, std::string& error) {
+    GameObject* g = object(c.engine, path);
+    if (!g) {
+        error = "no object " + path;
+        return "";
+    }
+    Text* t = g->getComponent<Text>();
+    if (!t) {
+        error = path + " has no text";
+        return "";
+    }
+    return t->text();
+}
+
+std::string expectText(const Args& a, CommandContext& c) {
+    if (a.size() != 2) return usage();
+    std::string error;
+    const std::string have = textOf(c, a[0], error);
+    if (!error.empty()) return error;
+    if (have != a[1]) return a[0] + " shows \"" + have + "\", expected \"" + a[1] + "\"";
+    return "";
+}
+
+std::string print(const Args& a, CommandContext& c) {
+    if (a.empty()) return usage();
+    if (a[0] == "scene" && a.size() == 1) {
+        c.out << "scene=" << c.engine.activeSceneIndex() << std::endl;
+        return "";
+    }
+    if (a.size() != 2) return usage();
+    if (a[0] == "pref") {
+        bool found = false;
+        c.out << a[1] << "=" << prefText(c.engine.prefs(), a[1], found) << std::endl;
+        return "";
+    }
+    if (a[0] == "text") {
+        std::string error;
+        const std::string t = textOf(c, a[1], error);
+        if (!error.empty()) return error;
+        c.out << a[1] << "=" << t << std::endl;
+        return "";
+    }
+    if (a[0] == "active") {
+        GameObject* g = object(c.engine, a[1]);
+        if (!g) return "no object " + a[1];
+        c.out << a[1] << "=" << (g->activeInHierarchy() ? "true" : "false") << std::endl;
+        return "";
+    }
+    return "cannot print '" + a[0] + "'";
+}
+
+}  // namespace
+
+void CoreCommands::registerAll(AutomationDriver& d) {
+    d.addCommand("wait", "wait SECONDS", waitCmd);
+    d.addCommand("frames", "frames N", framesCmd);
+    d.addCommand("expect-scene", "expect-scene N", expectScene);
+    d.addCommand("set-pref", "set-pref KEY int|float|string VALUE", setPref);
+    d.addCommand("expect-pref", "expect-pref KEY VALUE", expectPref);
+    d.addCommand("expect-log", "expect-log TEXT", expectLog);
+    d.addCommand("expect-active", "expect-active NAME",
+                 [](const Args& a, CommandContext& c) { return expectActive(a, c, true); });
+    d.addCommand("expect-inactive", "expect-inactive NAME",
+                 [](const Args& a, CommandContext& c) { return expectActive(a, c, false); });
+    d.addCommand("expect-text", "expect-text NAME TEXT", expectText);
+    d.addCommand("print", "print pref KEY | print scene | print text NAME | print active NAME", print);
+}
+
+}  // namespace bl

@@ -1,0 +1,9 @@
+#include "app/AppOptions.h"
+#include "app/Application.h"
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = bl::AppOptions::parse(argc, argv, exitCode);
+    if (!options) return exitCode;
+    return bl::Application(std::move(*options)).run();
+}
