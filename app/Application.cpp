@@ -18,12 +18,13 @@ int Application::run() {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec) {
-        std::cerr << "busline: cannot create data directory " << options_.dataDir << ": " << ec.message()
-                  << std::endl;
+        std::cerr << "busline: cannot create data directory " << options_.dataDir << ": "
+                  << ec.message() << std::endl;
         return 1;
     }
     if (!options_.headless) {
-        std::cerr << "busline: the windowed game is not built yet; run with --headless" << std::endl;
+        std::cerr << "busline: the windowed game is not built yet; run with --headless"
+                  << std::endl;
         return 2;
     }
     Engine engine(options_.seed);

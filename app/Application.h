@@ -9,11 +9,11 @@ class Engine;
 
 // One run of the game: data directory, log, saves, scenes, then the headless or windowed loop.
 class Application {
-public:
+  public:
     explicit Application(AppOptions options) : options_(std::move(options)) {}
     int run();
 
-private:
+  private:
     static void registerCommands(AutomationDriver& driver);
     int runHeadless(Engine& engine);
 

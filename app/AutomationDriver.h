@@ -13,7 +13,7 @@ namespace bl {
 // Runs an automation script: one command a line, `#` comments, double quotes around arguments
 // with spaces. A failed expectation or a bad command stops the script with `script:LINE: why`.
 class AutomationDriver {
-public:
+  public:
     // Returns "" on success, else why the command failed.
     using CommandHandler =
         std::function<std::string(const std::vector<std::string>& args, CommandContext& ctx)>;
@@ -30,7 +30,7 @@ public:
     static std::vector<std::string> tokenize(const std::string& line, std::string& error);
     CommandContext& context() { return context_; }
 
-private:
+  private:
     struct Command {
         std::string usage;
         CommandHandler handler;

@@ -14,7 +14,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::string usage() { return "usage"; }
+std::string usage() {
+    return "usage";
+}
 
 double parseNumber(const std::string& s) {
     std::size_t used = 0;
@@ -52,7 +54,9 @@ std::string prefText(const PrefStore& prefs, const std::string& key, bool& found
     }
 }
 
-GameObject* object(Engine& e, const std::string& path) { return e.findPath(path, true); }
+GameObject* object(Engine& e, const std::string& path) {
+    return e.findPath(path, true);
+}
 
 std::string waitCmd(const Args& a, CommandContext& c) {
     if (a.size() != 1) return usage();
@@ -75,7 +79,8 @@ std::string expectScene(const Args& a, CommandContext& c) {
     if (a.size() != 1) return usage();
     const int want = parseInt(a[0]);
     const int have = c.engine.activeSceneIndex();
-    if (want != have) return "expected scene " + a[0] + ", the loaded scene is " + std::to_string(have);
+    if (want != have)
+        return "expected scene " + a[0] + ", the loaded scene is " + std::to_string(have);
     return "";
 }
 
@@ -189,7 +194,8 @@ void CoreCommands::registerAll(AutomationDriver& d) {
     d.addCommand("expect-inactive", "expect-inactive NAME",
                  [](const Args& a, CommandContext& c) { return expectActive(a, c, false); });
     d.addCommand("expect-text", "expect-text NAME TEXT", expectText);
-    d.addCommand("print", "print pref KEY | print scene | print text NAME | print active NAME", print);
+    d.addCommand("print", "print pref KEY | print scene | print text NAME | print active NAME",
+                 print);
 }
 
 }  // namespace bl

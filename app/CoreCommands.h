@@ -6,7 +6,7 @@ class AutomationDriver;
 
 // The driver's own commands: time, scenes, preferences, log lines, objects and texts.
 class CoreCommands {
-public:
+  public:
     static void registerAll(AutomationDriver& driver);
 };
 

@@ -7,12 +7,12 @@ namespace bl {
 
 // Scene switches are the calm moments where the preference file may be checkpointed.
 class PrefCheckpointSystem : public EngineSystem {
-public:
+  public:
     explicit PrefCheckpointSystem(PrefStore& prefs) : prefs_(prefs) {}
     void sceneLoaded(Scene&) override { prefs_.checkpoint(); }
     void shutdown() override { prefs_.checkpoint(); }
 
-private:
+  private:
     PrefStore& prefs_;
 };
 

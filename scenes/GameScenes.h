@@ -6,7 +6,7 @@ class Engine;
 
 // Registers every scene builder under its build index, and the object templates.
 class GameScenes {
-public:
+  public:
     static constexpr int kSandbox = 99;
     static void registerAll(Engine& engine);
 };

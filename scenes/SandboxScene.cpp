@@ -12,7 +12,7 @@ namespace {
 
 // Counts seconds on a label and in the saves, so a script can watch time pass.
 class SandboxClock : public Behaviour {
-public:
+  public:
     Ref<Text> label;
 
     void onFirstFrame() override {
@@ -20,7 +20,7 @@ public:
         startRoutine(tick());
     }
 
-private:
+  private:
     Routine tick() {
         for (;;) {
             co_await WaitSeconds{1.0};
@@ -34,13 +34,13 @@ private:
 
 // Turns its object about the vertical axis.
 class SandboxSpinner : public Behaviour {
-public:
+  public:
     void everyFrame() override {
         yaw_ += 90.0f * static_cast<float>(engine().time().deltaTime());
         transform().setLocalEulerAngles({0.0f, yaw_, 0.0f});
     }
 
-private:
+  private:
     float yaw_ = 0.0f;
 };
 

@@ -8,14 +8,14 @@ namespace bl {
 
 // A pending scene load. co_await on it waits, a frame at a time, until the switch is done.
 class AsyncOperation {
-public:
+  public:
     explicit AsyncOperation(int buildIndex) : buildIndex_(buildIndex) {}
     int buildIndex() const { return buildIndex_; }
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.0f : 0.9f; }
     void markDone() { done_ = true; }
 
-private:
+  private:
     int buildIndex_;
     bool done_ = false;
 };

@@ -6,15 +6,13 @@
 
 namespace bl {
 
-Transform& Behaviour::transform() const { return gameObject_->transform(); }
-
-Engine& Behaviour::engine() const { return gameObject_->engine(); }
-
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-std::string Behaviour::typeName() const { return TypeName::of(*this); }
+std::string Behaviour::typeName() const {
+    return TypeName::of(*this);
+}
 
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -37,9 +35,13 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
     return engine().routines().start(*this, std::move(routine));
 }
 
-void Behaviour::stopRoutine(const RoutineHandle& handle) { engine().routines().stop(handle); }
+void Behaviour::stopRoutine(const RoutineHandle& handle) {
+    engine().routines().stop(handle);
+}
 
-void Behaviour::stopAllRoutines() { engine().routines().stopAll(*this); }
+void Behaviour::stopAllRoutines() {
+    engine().routines().stopAll(*this);
+}
 
 void Behaviour::invoke(const std::string& name, double delaySeconds, std::function<void()> fn) {
     engine().routines().invoke(*this, name, delaySeconds, std::move(fn));

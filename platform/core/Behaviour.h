@@ -17,13 +17,13 @@ struct PointerEvent;
 // A component attached to a game object. Game scripts and the runtime's own components derive
 // from it and override the callbacks they need; the engine calls them in the frame loop.
 class Behaviour : public Object {
-public:
+  public:
     Behaviour() = default;
     ~Behaviour() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
-    Engine& engine() const;
+    Transform& transform() const { return *transform_; }
+    Engine& engine() const { return *engine_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -57,11 +57,13 @@ public:
     virtual void onDeactivate() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // cached: both are asked for on every frame
+    Engine* engine_ = nullptr;
     bool enabled_ = true;
     bool loaded_ = false;
     bool active_ = false;  // activation callback ran and no deactivation since
@@ -71,6 +73,8 @@ private:
     bool wantsPhysicsStep_ = true;
     long liveIndex_ = -1;
     long pendingIndex_ = -1;
+    long callIndex_[3] = {-1, -1,
+                          -1};  // slots in the engine's every-frame, after and physics lists
     long sortKey_ = 0;
 };
 

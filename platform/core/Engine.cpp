@@ -21,12 +21,13 @@ void forEachInTree(GameObject& root, F&& fn) {
 
 Engine::Engine(std::uint32_t seed)
     : random_(seed),
-      routines_(time_, [this](std::exception_ptr e, const Behaviour* owner, const std::string& where) {
-          reportException(e, owner, where);
-      }),
+      routines_(time_, [this](std::exception_ptr e, const Behaviour* owner,
+                              const std::string& where) { reportException(e, owner, where); }),
       persistent_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")) {}
 
-Engine::~Engine() { shutdown(); }
+Engine::~Engine() {
+    shutdown();
+}
 
 PrefStore& Engine::prefs() const {
     if (!prefs_) throw std::logic_error("no preference store attached to the engine");
@@ -95,7 +96,8 @@ void Engine::registerPrefab(std::string name, PrefabBuilder builder) {
 
 GameObject& Engine::instantiate(const std::string& prefab, GameObject* parent) {
     auto it = prefabs_.find(prefab);
-    if (it == prefabs_.end()) throw std::invalid_argument("no object template named '" + prefab + "'");
+    if (it == prefabs_.end())
+        throw std::invalid_argument("no object template named '" + prefab + "'");
     ++building_;
     GameObject* root = nullptr;
     try {
@@ -122,7 +124,9 @@ void Engine::destroy(GameObject& object) {
     destroyObjects_.emplace_back(object);
 }
 
-void Engine::destroy(Behaviour& behaviour) { destroyBehaviours_.emplace_back(behaviour); }
+void Engine::destroy(Behaviour& behaviour) {
+    destroyBehaviours_.emplace_back(behaviour);
+}
 
 void Engine::forEachRoot(const std::function<void(GameObject&)>& fn) const {
     for (const Scene* s : {active_.get(), persistent_.get()}) {
@@ -133,7 +137,8 @@ void Engine::forEachRoot(const std::function<void(GameObject&)>& fn) const {
 
 namespace {
 
-GameObject* findIn(GameObject& g, const std::function<bool(GameObject&)>& match, bool includeInactive) {
+GameObject* findIn(GameObject& g, const std::function<bool(GameObject&)>& match,
+                   bool includeInactive) {
     if (!includeInactive && (!g.activeInHierarchy() || g.destroyRequested())) return nullptr;
     if (match(g)) return &g;
     for (std::size_t i = 0; i < g.childCount(); ++i)
@@ -146,7 +151,9 @@ GameObject* findIn(GameObject& g, const std::function<bool(GameObject&)>& match,
 GameObject* Engine::find(std::string_view name) const {
     GameObject* out = nullptr;
     forEachRoot([&](GameObject& r) {
-        if (!out) out = findIn(r, [&](GameObject& g) { return g.name() == name; }, false);
+        if (!out)
+            out = findIn(
+                r, [&](GameObject& g) { return g.name() == name; }, false);
     });
     return out;
 }
@@ -154,7 +161,9 @@ GameObject* Engine::find(std::string_view name) const {
 GameObject* Engine::findWithTag(std::string_view tag) const {
     GameObject* out = nullptr;
     forEachRoot([&](GameObject& r) {
-        if (!out) out = findIn(r, [&](GameObject& g) { return g.tag() == tag; }, false);
+        if (!out)
+            out = findIn(
+                r, [&](GameObject& g) { return g.tag() == tag; }, false);
     });
     return out;
 }
@@ -162,10 +171,13 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     forEachRoot([&](GameObject& r) {
-        findIn(r, [&](GameObject& g) {
-            if (g.tag() == tag) out.push_back(&g);
-            return false;
-        }, false);
+        findIn(
+            r,
+            [&](GameObject& g) {
+                if (g.tag() == tag) out.push_back(&g);
+                return false;
+            },
+            false);
     });
     return out;
 }
@@ -177,12 +189,15 @@ GameObject* Engine::findPath(std::string_view path, bool includeInactive) const 
     GameObject* out = nullptr;
     forEachRoot([&](GameObject& r) {
         if (out) return;
-        findIn(r, [&](GameObject& g) {
-            if (g.name() != head) return false;
-            GameObject* hit = rest.empty() ? &g : g.findPath(rest);
-            if (hit && (includeInactive || hit->activeInHierarchy())) out = hit;
-            return out != nullptr;
-        }, includeInactive);
+        findIn(
+            r,
+            [&](GameObject& g) {
+                if (g.name() != head) return false;
+                GameObject* hit = rest.empty() ? &g : g.findPath(rest);
+                if (hit && (includeInactive || hit->activeInHierarchy())) out = hit;
+                return out != nullptr;
+            },
+            includeInactive);
     });
     return out;
 }
@@ -263,6 +278,12 @@ void Engine::removeFromLists(Behaviour& b) {
     if (b.liveIndex_ >= 0 && static_cast<std::size_t>(b.liveIndex_) < live_.size() &&
         live_[b.liveIndex_] == &b)
         live_[b.liveIndex_] = nullptr;
+    for (int l = 0; l < kCallLists; ++l) {
+        const long i = b.callIndex_[l];
+        if (i >= 0 && static_cast<std::size_t>(i) < calls_[l].size() && calls_[l][i] == &b)
+            calls_[l][i] = nullptr;
+        b.callIndex_[l] = -1;
+    }
     b.pendingIndex_ = -1;
     b.liveIndex_ = -1;
 }
@@ -306,6 +327,7 @@ void Engine::frame(double realSeconds) {
     runAfterEveryFrame();
     for (auto& s : systems_) s->render();
     processDestroys();
+    if (callsDirty_) rebuildCallLists();
 }
 
 void Engine::drainMainThread() {
@@ -319,12 +341,14 @@ void Engine::runFirstFrames() {
         std::erase(batch, nullptr);
         for (Behaviour* b : batch) b->pendingIndex_ = -1;
         refreshOrder();
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const Behaviour* a, const Behaviour* b) { return a->sortKey_ < b->sortKey_; });
+        std::stable_sort(batch.begin(), batch.end(), [](const Behaviour* a, const Behaviour* b) {
+            return a->sortKey_ < b->sortKey_;
+        });
         sortByOrder(batch);
         for (Behaviour* b : batch) {
             // Inactive ones come back through activation; destroyed ones never start.
-            if (b->started_ || !b->isActiveAndEnabled() || b->gameObject_->destroyRequested_) continue;
+            if (b->started_ || !b->isActiveAndEnabled() || b->gameObject_->destroyRequested_)
+                continue;
             b->started_ = true;
             b->liveIndex_ = static_cast<long>(live_.size());
             live_.push_back(b);
@@ -336,10 +360,51 @@ void Engine::runFirstFrames() {
     liveDirty_ = false;
     std::erase(live_, nullptr);
     refreshOrder();
-    std::stable_sort(live_.begin(), live_.end(),
-                     [](const Behaviour* a, const Behaviour* b) { return a->sortKey_ < b->sortKey_; });
+    std::stable_sort(live_.begin(), live_.end(), [](const Behaviour* a, const Behaviour* b) {
+        return a->sortKey_ < b->sortKey_;
+    });
     sortByOrder(live_);
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<long>(i);
+    rebuildCallLists();
+}
+
+void Engine::rebuildCallLists() {
+    callsDirty_ = false;
+    std::erase(live_, nullptr);
+    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<long>(i);
+    bool Behaviour::*wants[kCallLists] = {&Behaviour::wantsEveryFrame_,
+                                          &Behaviour::wantsAfterEveryFrame_,
+                                          &Behaviour::wantsPhysicsStep_};
+    for (int l = 0; l < kCallLists; ++l) {
+        calls_[l].clear();
+        for (Behaviour* b : live_) {
+            b->callIndex_[l] = -1;
+            if (!(b->*wants[l])) continue;
+            b->callIndex_[l] = static_cast<long>(calls_[l].size());
+            calls_[l].push_back(b);
+        }
+    }
+}
+
+template <class F>
+void Engine::runCallList(CallList list, const char* where, bool Behaviour::*wants, F&& call) {
+    auto& items = calls_[list];
+    const std::size_t count = items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = items[i];
+        if (!b || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
+        try {
+            call(b);
+        } catch (...) {
+            reportException(std::current_exception(), b, where);
+        }
+        // The default callback clears the flag: nothing to call there again.
+        if (!(b->*wants) && items[i] == b) [[unlikely]] {
+            items[i] = nullptr;
+            b->callIndex_[list] = -1;
+            callsDirty_ = true;
+        }
+    }
 }
 
 void Engine::runPhysics() {
@@ -348,11 +413,8 @@ void Engine::runPhysics() {
     while (step > 0.0 && physicsAccumulator_ + kStepEpsilon >= step) {
         physicsAccumulator_ -= step;
         time_.beginPhysicsStep();
-        for (std::size_t i = 0; i < live_.size(); ++i) {
-            Behaviour* b = live_[i];
-            if (b && b->wantsPhysicsStep_ && b->isActiveAndEnabled())
-                guard(b, "everyPhysicsStep", [b] { b->everyPhysicsStep(); });
-        }
+        runCallList(kPhysicsStep, "everyPhysicsStep", &Behaviour::wantsPhysicsStep_,
+                    [](Behaviour* b) { b->everyPhysicsStep(); });
         for (auto& s : systems_) s->physicsStep(step);
         routines_.runPhysicsStep();
         time_.endPhysicsStep();
@@ -360,19 +422,13 @@ void Engine::runPhysics() {
 }
 
 void Engine::runEveryFrame() {
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Behaviour* b = live_[i];
-        if (b && b->wantsEveryFrame_ && b->isActiveAndEnabled())
-            guard(b, "everyFrame", [b] { b->everyFrame(); });
-    }
+    runCallList(kEveryFrame, "everyFrame", &Behaviour::wantsEveryFrame_,
+                [](Behaviour* b) { b->everyFrame(); });
 }
 
 void Engine::runAfterEveryFrame() {
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Behaviour* b = live_[i];
-        if (b && b->wantsAfterEveryFrame_ && b->isActiveAndEnabled())
-            guard(b, "afterEveryFrame", [b] { b->afterEveryFrame(); });
-    }
+    runCallList(kAfterEveryFrame, "afterEveryFrame", &Behaviour::wantsAfterEveryFrame_,
+                [](Behaviour* b) { b->afterEveryFrame(); });
 }
 
 void Engine::processDestroys() {
@@ -431,7 +487,8 @@ void Engine::shutdown() {
     systemsByType_.clear();
 }
 
-void Engine::reportException(std::exception_ptr error, const Behaviour* owner, const std::string& where) {
+void Engine::reportException(std::exception_ptr error, const Behaviour* owner,
+                             const std::string& where) {
     std::string what;
     try {
         std::rethrow_exception(error);
@@ -442,7 +499,8 @@ void Engine::reportException(std::exception_ptr error, const Behaviour* owner, c
     }
     std::string line = what;
     if (owner) {
-        line += " (in " + owner->typeName() + "." + where + " of '" + owner->gameObject().name() + "')";
+        line +=
+            " (in " + owner->typeName() + "." + where + " of '" + owner->gameObject().name() + "')";
     } else {
         line += " (in " + where + ")";
     }

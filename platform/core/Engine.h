@@ -28,7 +28,7 @@ class PrefStore;
 
 // The runtime: scenes, objects, the frame loop, routines and the services scripts reach.
 class Engine {
-public:
+  public:
     using SceneBuilder = std::function<void(Scene&)>;
     using PrefabBuilder = std::function<void(GameObject& root)>;
     using CrashReporter = std::function<void(const std::string& message)>;
@@ -114,7 +114,8 @@ public:
 
     void setCrashReporter(CrashReporter reporter) { crashReporter_ = std::move(reporter); }
     // Logs an exception that escaped a callback as an error line and reports it.
-    void reportException(std::exception_ptr error, const Behaviour* owner, const std::string& where);
+    void reportException(std::exception_ptr error, const Behaviour* owner,
+                         const std::string& where);
 
     template <class F>
     void guard(const Behaviour* owner, const char* where, F&& fn) {
@@ -134,10 +135,12 @@ public:
     bool building() const { return building_ > 0; }
     void markHierarchyDirty() { hierarchyDirty_ = true; }
 
-private:
+  private:
     friend class Behaviour;
     friend class GameObject;
     friend class Scene;
+
+    enum CallList { kEveryFrame, kAfterEveryFrame, kPhysicsStep, kCallLists };
 
     // Lifecycle plumbing used by GameObject and Behaviour.
     void activateTree(GameObject& root);
@@ -158,6 +161,9 @@ private:
     void runAfterEveryFrame();
     void processDestroys();
     void refreshOrder();
+    void rebuildCallLists();
+    template <class F>
+    void runCallList(CallList list, const char* where, bool Behaviour::*wants, F&& call);
     void unloadScene(std::unique_ptr<Scene>& scene);
     void forEachRoot(const std::function<void(GameObject&)>& fn) const;
 
@@ -175,7 +181,10 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> loadRequests_;
     std::uint64_t sceneLoads_ = 0;
 
-    std::vector<Behaviour*> live_;     // started behaviours, in execution order
+    // Started behaviours in execution order, and per repeating callback the ones that want it.
+    std::vector<Behaviour*> live_;
+    std::vector<Behaviour*> calls_[kCallLists];
+    bool callsDirty_ = false;
     std::vector<Behaviour*> pending_;  // activated, first-frame call not yet made
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Behaviour>> destroyBehaviours_;

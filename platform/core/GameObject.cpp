@@ -105,7 +105,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = transform_.lossyScale();
     const bool wasActive = activeInHierarchy_;
 
-    std::unique_ptr<GameObject> self = parent_ ? parent_->detachChild(*this) : scene_->releaseRoot(*this);
+    std::unique_ptr<GameObject> self =
+        parent_ ? parent_->detachChild(*this) : scene_->releaseRoot(*this);
     if (newParent) {
         parent_ = newParent;
         setSceneRecursive(newParent->scene_);
@@ -132,6 +133,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 
 void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
     behaviour->gameObject_ = this;
+    behaviour->transform_ = &transform_;
+    behaviour->engine_ = engine_;
     behaviour->setInstanceId(engine_->nextInstanceId());
     Behaviour& ref = *behaviour;
     components_.push_back(std::move(behaviour));

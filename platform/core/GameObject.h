@@ -18,7 +18,7 @@ class Scene;
 // An object in a scene: name, tag, layer, active flag, transform, children and behaviours.
 // A scene owns its root objects; a parent owns its children.
 class GameObject : public Object {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
@@ -91,7 +91,7 @@ public:
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
 

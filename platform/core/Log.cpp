@@ -8,9 +8,13 @@ Log::~Log() {
     if (file_) std::fclose(file_);
 }
 
-void Log::info(std::string_view text) { write(Level::Normal, text); }
+void Log::info(std::string_view text) {
+    write(Level::Normal, text);
+}
 
-void Log::error(std::string_view text) { write(Level::Error, text); }
+void Log::error(std::string_view text) {
+    write(Level::Error, text);
+}
 
 void Log::write(Level level, std::string_view text) {
     Line line{level, std::string(text)};

@@ -12,7 +12,7 @@ namespace bl {
 // automation driver and tests look lines up), echoed to the console when asked and appended to a
 // file when one is open. Safe to call from any thread.
 class Log {
-public:
+  public:
     enum class Level { Normal, Error };
     struct Line {
         Level level;
@@ -40,7 +40,7 @@ public:
     std::size_t errorCount() const;
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Line> lines_;
     std::vector<Sink> sinks_;

@@ -8,7 +8,7 @@ namespace bl {
 
 // Other threads (service stand-ins) post work here; the frame loop runs it on the main thread.
 class MainThreadQueue {
-public:
+  public:
     void post(std::function<void()> task) {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
@@ -25,7 +25,7 @@ public:
         return tasks_.size();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
 };

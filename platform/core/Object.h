@@ -9,7 +9,7 @@ namespace bl {
 
 // Base of everything a Ref can point at: game objects and their behaviours.
 class Object {
-public:
+  public:
     Object() : token_(std::make_shared<LifeToken>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -19,10 +19,10 @@ public:
     // Unique within one engine run, assigned in creation order; used for stable ordering.
     std::uint64_t instanceId() const { return instanceId_; }
 
-protected:
+  protected:
     void setInstanceId(std::uint64_t id) { instanceId_ = id; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
     std::uint64_t instanceId_ = 0;
 };

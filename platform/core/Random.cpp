@@ -5,7 +5,8 @@ namespace bl {
 int Random::range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
     // Own mapping rather than a standard distribution, whose output differs between libraries.
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
     std::uint64_t r;
     do {

@@ -7,7 +7,7 @@ namespace bl {
 
 // Seeded random source; the same seed gives the same sequence on every run.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 1) : gen_(seed) {}
     void seed(std::uint32_t seed) { gen_.seed(seed); }
     // Integer in [min, maxExclusive); min when the range is empty.
@@ -17,7 +17,7 @@ public:
     // Float in [0, 1].
     float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 

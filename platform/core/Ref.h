@@ -14,7 +14,7 @@ namespace bl {
 // class-wide static Ref may safely outlive the scene that set it.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
@@ -22,8 +22,8 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : token_(other.token()), ptr_(other.rawUnchecked()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : token_(other.token()), ptr_(other.rawUnchecked()) {}
 
     explicit operator bool() const { return ptr_ && token_ && token_->alive; }
     T* get() const { return *this ? ptr_ : nullptr; }
@@ -44,7 +44,7 @@ public:
     const std::shared_ptr<LifeToken>& token() const { return token_; }
     T* rawUnchecked() const { return ptr_; }
 
-private:
+  private:
     T* checked() const {
         if (!*this) throw MissingReferenceError(TypeName::of<T>());
         return ptr_;

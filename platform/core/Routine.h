@@ -23,7 +23,7 @@ struct RoutineWait {
 // when its behaviour is stopped, deactivated or destroyed. Write routines as member functions or
 // capture-less lambdas: captures of a lambda die with the lambda, not with the routine.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
@@ -50,7 +50,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -88,7 +88,7 @@ struct RoutineStatus {
 };
 
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     RoutineHandle(std::uint64_t id, std::shared_ptr<RoutineStatus> status)
         : id_(id), status_(std::move(status)) {}
@@ -101,7 +101,7 @@ public:
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::uint64_t id_ = 0;
     std::shared_ptr<RoutineStatus> status_;
 };

@@ -8,7 +8,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 }
 
-RoutineScheduler::~RoutineScheduler() { clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    clear();
+}
 
 void RoutineScheduler::clear() {
     for (auto& s : slots_)
@@ -173,7 +175,9 @@ bool RoutineScheduler::isInvoking(const Behaviour& owner, const std::string& nam
     });
 }
 
-void RoutineScheduler::forgetOwner(const Behaviour& owner) { cancelInvoke(owner, ""); }
+void RoutineScheduler::forgetOwner(const Behaviour& owner) {
+    cancelInvoke(owner, "");
+}
 
 void RoutineScheduler::runDelayed() {
     const std::size_t count = delayed_.size();

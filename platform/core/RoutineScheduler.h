@@ -16,9 +16,9 @@ class Behaviour;
 
 // Runs timed routines and delayed calls for every behaviour, in the order they were started.
 class RoutineScheduler {
-public:
-    using ErrorHandler = std::function<void(std::exception_ptr, const Behaviour* owner,
-                                            const std::string& where)>;
+  public:
+    using ErrorHandler =
+        std::function<void(std::exception_ptr, const Behaviour* owner, const std::string& where)>;
 
     RoutineScheduler(const Time& time, ErrorHandler onError)
         : time_(time), onError_(std::move(onError)) {}
@@ -45,7 +45,7 @@ public:
     void runPhysicsStep();
     void clear();
 
-private:
+  private:
     struct Slot {
         Routine::Handle handle;
         Behaviour* owner = nullptr;

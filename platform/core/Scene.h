@@ -12,7 +12,7 @@ class GameObject;
 
 // A loaded scene: its build index and the root objects it owns.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, int buildIndex, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -28,7 +28,7 @@ public:
     GameObject* findRoot(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
 

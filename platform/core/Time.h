@@ -7,7 +7,7 @@ namespace bl {
 // Game time. Advances by each frame's duration times the time scale; inside a physics step the
 // step's own time and duration are reported.
 class Time {
-public:
+  public:
     double time() const { return inPhysicsStep_ ? fixedTime_ : time_; }
     double deltaTime() const { return inPhysicsStep_ ? fixedDeltaTime_ : deltaTime_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -41,7 +41,7 @@ public:
     }
     void endPhysicsStep() { inPhysicsStep_ = false; }
 
-private:
+  private:
     double time_ = 0.0;
     double deltaTime_ = 0.0;
     double unscaledTime_ = 0.0;

@@ -12,10 +12,34 @@ namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
 
+// sin and cos together: quadrant reduction and short minimax polynomials (float accuracy).
+// Several times faster than the library pair; transforms are set by the thousand each frame.
+inline void sinCos(float x, float& s, float& c) {
+    constexpr float kTwoOverPi = 0.63661977236758134f;
+    constexpr float kPiOver2Hi = 1.5707963705062866f;
+    constexpr float kPiOver2Lo = -4.3711388286737929e-08f;
+    const float scaled = x * kTwoOverPi;
+    const int q = static_cast<int>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f));
+    const float qf = static_cast<float>(q);
+    const float r = (x - qf * kPiOver2Hi) - qf * kPiOver2Lo;
+    const float r2 = r * r;
+    const float sr =
+        r + r * r2 * (-1.6666654611e-1f + r2 * (8.3321608736e-3f + r2 * -1.9515295891e-4f));
+    const float cr =
+        1.0f - 0.5f * r2 +
+        r2 * r2 *
+            (4.166664568298827e-2f + r2 * (-1.388731625493765e-3f + r2 * 2.443315711809948e-5f));
+    const bool swap = q & 1;
+    const float sv = swap ? cr : sr;
+    const float cv = swap ? sr : cr;
+    s = (q & 2) ? -sv : sv;
+    c = ((q + 1) & 2) ? -cv : cv;
+}
+
 glm::quat axisHalf(float degrees, int axis) {
     if (degrees == 0.0f) return glm::quat(1, 0, 0, 0);
-    const float h = degrees * kDegToRad * 0.5f;
-    const float s = std::sin(h), c = std::cos(h);
+    float s, c;
+    sinCos(degrees * kDegToRad * 0.5f, s, c);
     glm::quat q(c, 0, 0, 0);
     q[axis] = s;  // glm stores x, y, z, w
     return q;
@@ -36,8 +60,10 @@ Transform* Transform::parent() const {
 }
 
 glm::quat Transform::fromEuler(const glm::vec3& d) {
+    float sy, cy;
+    sinCos(d.y * kDegToRad * 0.5f, sy, cy);
+    const glm::quat y(cy, 0.0f, sy, 0.0f);
     // Yaw-only rotations are by far the most common; skip the work for zero axes.
-    const glm::quat y = axisHalf(d.y, 1);
     if (d.x == 0.0f && d.z == 0.0f) return y;
     return y * axisHalf(d.x, 0) * axisHalf(d.z, 2);
 }
@@ -60,8 +86,7 @@ glm::vec3 Transform::toEuler(const glm::quat& q) {
 void Transform::markWorldDirty() {
     worldDirty_ = true;
     ++worldVersion_;
-    for (std::size_t i = 0; i < owner_->childCount(); ++i)
-        owner_->child(i).transform().markWorldDirty();
+    for (const auto& child : owner_->children()) child->transform().markWorldDirty();
 }
 
 void Transform::setLocalPosition(const glm::vec3& p) {
@@ -79,7 +104,9 @@ void Transform::setLocalScale(const glm::vec3& s) {
     markWorldDirty();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return toEuler(localRotation_);
+}
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     setLocalRotation(fromEuler(degrees));
@@ -118,8 +145,8 @@ void Transform::setPosition(const glm::vec3& p) {
 }
 
 void Transform::setRotation(const glm::quat& q) {
-    const Transform* par = parent();
-    setLocalRotation(par ? glm::inverse(par->rotation()) * q : q);
+    const GameObject* par = owner_->parent();
+    setLocalRotation(par ? glm::inverse(par->transform().rotation()) * q : q);
 }
 
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -134,13 +161,23 @@ void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     markWorldDirty();
 }
 
-glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return toEuler(rotation());
+}
 
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(fromEuler(degrees)); }
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(fromEuler(degrees));
+}
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorld() * glm::vec4(p, 1.0f));
@@ -150,7 +187,9 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocal() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Transform::transformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::transformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
 
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& d) const {
     return glm::inverse(rotation()) * d;

@@ -11,7 +11,7 @@ class GameObject;
 // Position, rotation and scale of a game object relative to its parent. World axes: X right,
 // Y up, Z forward. Euler angles are degrees, applied Z, then X, then Y (roll, pitch, yaw).
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -63,7 +63,7 @@ public:
     // Called by the hierarchy when the parent changes.
     void markWorldDirty();
 
-private:
+  private:
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

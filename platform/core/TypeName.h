@@ -7,7 +7,7 @@ namespace bl {
 
 // Readable class names for log lines ("MainmenuScript", not a mangled symbol).
 class TypeName {
-public:
+  public:
     static std::string demangle(const char* mangled);
     template <class T>
     static std::string of() {

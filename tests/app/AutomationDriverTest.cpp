@@ -32,7 +32,7 @@ TEST(AutomationTokenizer, QuotesCommentsAndErrors) {
 }
 
 class AutomationDriverTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         GameScenes::registerAll(*engine);
         engine->loadSceneAsync(GameScenes::kSandbox);
@@ -45,22 +45,22 @@ protected:
 };
 
 TEST_F(AutomationDriverTest, ExpectationsPassOnTheSandbox) {
-    const int rc = run(
-        "wait 2.5\n"
-        "expect-scene 99\n"
-        "expect-text Canvas/clock \"2 s\"\n"
-        "expect-pref sandboxSeconds 2\n"
-        "expect-log \"Sandbox ready\"\n"
-        "expect-active marker\n"
-        "expect-inactive Canvas/hiddenPanel\n"
-        "set-pref volume float 0.57\n"
-        "expect-pref volume 0.57\n"
-        "print pref volume\n"
-        "print scene\n"
-        "print active Canvas/hiddenPanel\n"
-        "print text clock\n"
-        "quit\n"
-        "expect-scene 5\n");
+    const int rc =
+        run("wait 2.5\n"
+            "expect-scene 99\n"
+            "expect-text Canvas/clock \"2 s\"\n"
+            "expect-pref sandboxSeconds 2\n"
+            "expect-log \"Sandbox ready\"\n"
+            "expect-active marker\n"
+            "expect-inactive Canvas/hiddenPanel\n"
+            "set-pref volume float 0.57\n"
+            "expect-pref volume 0.57\n"
+            "print pref volume\n"
+            "print scene\n"
+            "print active Canvas/hiddenPanel\n"
+            "print text clock\n"
+            "quit\n"
+            "expect-scene 5\n");
     EXPECT_EQ(rc, 0) << err.str();
     EXPECT_EQ(out.str(), "volume=0.57\nscene=99\nCanvas/hiddenPanel=false\nclock=2 s\n");
 }
@@ -77,7 +77,8 @@ TEST_F(AutomationDriverTest, FailuresNameTheLineAndTheReason) {
         {"wait\n", "script:1: usage: wait SECONDS"},
         {"wait soon\n", "script:1: "},
         {"frames 1\nexpect-active nobody\n", "script:2: no object nobody"},
-        {"frames 1\nexpect-text clock \"9 s\"\n", "script:2: clock shows \"0 s\", expected \"9 s\""},
+        {"frames 1\nexpect-text clock \"9 s\"\n",
+         "script:2: clock shows \"0 s\", expected \"9 s\""},
     };
     for (const auto& c : cases) {
         err.str("");

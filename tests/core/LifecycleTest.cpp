@@ -11,17 +11,19 @@ namespace {
 using Events = std::vector<std::string>;
 
 class LifecycleTest : public EngineFixture {
-protected:
+  protected:
     Events events;
     Events only(const std::string& suffix) const {
         Events out;
         for (const auto& e : events)
-            if (e.size() > suffix.size() && e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0)
+            if (e.size() > suffix.size() &&
+                e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0)
                 out.push_back(e.substr(0, e.size() - suffix.size() - 1));
         return out;
     }
     std::size_t indexOf(const std::string& e) const {
-        return static_cast<std::size_t>(std::find(events.begin(), events.end(), e) - events.begin());
+        return static_cast<std::size_t>(std::find(events.begin(), events.end(), e) -
+                                        events.begin());
     }
 };
 
@@ -32,8 +34,8 @@ TEST_F(LifecycleTest, WholeSceneLoadsAndActivatesBeforeAnyFirstFrame) {
         b.addComponent<Probe>(events, "b");
         b.createChild("c").addComponent<Probe>(events, "c");
     });
-    const Events expectedStart{"a:load", "a:activate", "b:load", "b:activate", "c:load", "c:activate",
-                               "a:first", "b:first", "c:first"};
+    const Events expectedStart{"a:load",     "a:activate", "b:load",  "b:activate", "c:load",
+                               "c:activate", "a:first",    "b:first", "c:first"};
     ASSERT_GE(events.size(), expectedStart.size());
     EXPECT_EQ(Events(events.begin(), events.begin() + 9), expectedStart);
 }
@@ -51,9 +53,12 @@ TEST_F(LifecycleTest, FirstFramesRunInExecutionOrderThenHierarchyOrder) {
     for (const auto& c : cases) {
         events.clear();
         int index = static_cast<int>(&c - cases.data());
-        loadScene([&](Scene& s) {
-            for (const auto& [name, order] : c.objects) s.createRoot(name).addComponent<Probe>(events, name, order);
-        }, index);
+        loadScene(
+            [&](Scene& s) {
+                for (const auto& [name, order] : c.objects)
+                    s.createRoot(name).addComponent<Probe>(events, name, order);
+            },
+            index);
         EXPECT_EQ(only("first"), c.expected) << "case " << index;
     }
 }
@@ -71,8 +76,8 @@ TEST_F(LifecycleTest, ActivatingFromACallbackRunsItsCallbacksInsideThatCall) {
             events.push_back("after");
         };
     });
-    const Events expected{"director:load", "before", "hidden:load", "hidden:activate", "after",
-                          "director:activate"};
+    const Events expected{"director:load",   "before", "hidden:load",
+                          "hidden:activate", "after",  "director:activate"};
     EXPECT_EQ(Events(events.begin(), events.begin() + 6), expected);
 }
 

@@ -9,12 +9,15 @@ namespace bl::test {
 
 // Records every callback as "id:callback" into a shared list.
 class Probe : public Behaviour {
-public:
+  public:
     Probe(std::vector<std::string>& events, std::string id, int order = 0)
         : events_(&events), id_(std::move(id)), order_(order) {}
 
     int executionOrder() const override { return order_; }
-    void onLoad() override { record("load"); if (onLoadHook) onLoadHook(); }
+    void onLoad() override {
+        record("load");
+        if (onLoadHook) onLoadHook();
+    }
     void onActivate() override { record("activate"); }
     void onFirstFrame() override { record("first"); }
     void everyFrame() override { record("frame"); }
@@ -23,7 +26,7 @@ public:
 
     std::function<void()> onLoadHook;
 
-private:
+  private:
     void record(const char* what) { events_->push_back(id_ + ":" + what); }
     std::vector<std::string>* events_;
     std::string id_;

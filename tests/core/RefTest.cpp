@@ -7,7 +7,7 @@ namespace {
 
 // A manager that publishes itself in a class-wide reference, as scene managers do.
 class Manager : public Behaviour {
-public:
+  public:
     static inline Ref<Manager> instance;
     int value = 7;
     void onFirstFrame() override { instance = this; }

@@ -7,7 +7,7 @@ namespace {
 
 // Waits as configured and records the frame on which each step ran.
 class Waiter : public Behaviour {
-public:
+  public:
     enum class Kind { Seconds, Frame, PhysicsStep, Until };
     Kind kind = Kind::Seconds;
     double seconds = 0.0;
@@ -20,16 +20,24 @@ public:
         mark();
         for (int i = 0; i < 3; ++i) {
             switch (kind) {
-                case Kind::Seconds: co_await WaitSeconds{seconds}; break;
-                case Kind::Frame: co_await NextFrame{}; break;
-                case Kind::PhysicsStep: co_await NextPhysicsStep{}; break;
-                case Kind::Until: co_await WaitUntil{[this] { return flag; }}; break;
+                case Kind::Seconds:
+                    co_await WaitSeconds{seconds};
+                    break;
+                case Kind::Frame:
+                    co_await NextFrame{};
+                    break;
+                case Kind::PhysicsStep:
+                    co_await NextPhysicsStep{};
+                    break;
+                case Kind::Until:
+                    co_await WaitUntil{[this] { return flag; }};
+                    break;
             }
             mark();
         }
     }
 
-private:
+  private:
     void mark() {
         stepFrames.push_back(engine().time().frameCount());
         stepTimes.push_back(engine().time().time());
@@ -37,7 +45,7 @@ private:
 };
 
 class RoutineTest : public EngineFixture {
-protected:
+  protected:
     Waiter& spawn(Waiter::Kind kind, double seconds = 0.0) {
         Waiter* w = nullptr;
         loadScene([&](Scene& s) {
@@ -61,10 +69,10 @@ TEST_F(RoutineTest, WaitsResumeOnTheFirstFrameAtOrAfterTheDeadlineAndTakeAFrameA
         std::vector<std::uint64_t> frames;  // frame of each step, starting at frame 1
     };
     const std::vector<Case> cases{
-        {0.0, {1, 2, 3, 4}},        // a zero wait still takes one frame
-        {0.001, {1, 2, 3, 4}},      // shorter than a frame: one frame each
-        {1.0 / 60.0, {1, 2, 3, 4}}, // exactly a frame
-        {0.05, {1, 4, 7, 10}},      // 3 frames of 1/60
+        {0.0, {1, 2, 3, 4}},         // a zero wait still takes one frame
+        {0.001, {1, 2, 3, 4}},       // shorter than a frame: one frame each
+        {1.0 / 60.0, {1, 2, 3, 4}},  // exactly a frame
+        {0.05, {1, 4, 7, 10}},       // 3 frames of 1/60
         {1.0, {1, 61, 121, 181}},
     };
     for (const auto& c : cases) {
@@ -115,24 +123,35 @@ TEST_F(RoutineTest, FrameStepAndConditionWaits) {
     step(1);
     EXPECT_EQ(until.stepFrames.size(), 2u);
     step(2);
-    EXPECT_EQ(until.stepFrames.size(), 4u) << "a condition that stays true still takes a frame a wait";
+    EXPECT_EQ(until.stepFrames.size(), 4u)
+        << "a condition that stays true still takes a frame a wait";
     engine->shutdown();
 }
 
 TEST_F(RoutineTest, OwnerDeactivatedDestroyedOrStoppedIsNeverResumed) {
     enum class End { Deactivate, Destroy, StopAll, DisableOnly };
     const std::vector<std::pair<End, bool>> cases{
-        {End::Deactivate, false}, {End::Destroy, false}, {End::StopAll, false},
+        {End::Deactivate, false},
+        {End::Destroy, false},
+        {End::StopAll, false},
         {End::DisableOnly, true}};  // disabling a behaviour leaves its routines running
     for (const auto& [end, resumes] : cases) {
         engine = std::make_unique<Engine>(1);
         engine->setPrefs(&prefs);
         Waiter& w = spawn(Waiter::Kind::Frame);
         switch (end) {
-            case End::Deactivate: w.gameObject().setActive(false); break;
-            case End::Destroy: engine->destroy(w.gameObject()); break;
-            case End::StopAll: w.stopAllRoutines(); break;
-            case End::DisableOnly: w.setEnabled(false); break;
+            case End::Deactivate:
+                w.gameObject().setActive(false);
+                break;
+            case End::Destroy:
+                engine->destroy(w.gameObject());
+                break;
+            case End::StopAll:
+                w.stopAllRoutines();
+                break;
+            case End::DisableOnly:
+                w.setEnabled(false);
+                break;
         }
         const std::size_t before = end == End::Destroy ? 0 : w.stepFrames.size();
         step(3);
@@ -145,7 +164,7 @@ TEST_F(RoutineTest, OwnerDeactivatedDestroyedOrStoppedIsNeverResumed) {
 
 // A loading routine that stops all routines of its own behaviour midway.
 class SelfStopper : public Behaviour {
-public:
+  public:
     int after = 0;
     void onFirstFrame() override { startRoutine(load()); }
     Routine load() {

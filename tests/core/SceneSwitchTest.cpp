@@ -8,7 +8,7 @@ namespace {
 
 // A singleton that survives loads; a later copy destroys itself on load.
 class Keeper : public Behaviour {
-public:
+  public:
     static inline Ref<Keeper> instance;
     static inline int loads = 0;
     void onLoad() override {
@@ -23,7 +23,7 @@ public:
 };
 
 class SceneSwitchTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         Keeper::instance.reset();
         Keeper::loads = 0;
@@ -86,7 +86,8 @@ TEST_F(SceneSwitchTest, UnknownBuildIndexIsAnError) {
 
 TEST_F(SceneSwitchTest, UnloadRunsDeactivationAndDestroyCallbacks) {
     std::vector<std::string> events;
-    engine->registerScene(5, "probe", [&](Scene& s) { s.createRoot("p").addComponent<Probe>(events, "p"); });
+    engine->registerScene(5, "probe",
+                          [&](Scene& s) { s.createRoot("p").addComponent<Probe>(events, "p"); });
     engine->loadSceneAsync(5);
     step();
     events.clear();

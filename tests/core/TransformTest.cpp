@@ -10,12 +10,13 @@ namespace {
 
 void expectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps)))
-        << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y << "," << b.z << ")";
+        << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y << "," << b.z
+        << ")";
 }
 
 TEST(TransformMath, EulerAnglesRoundTripAndFollowYawPitchRollOrder) {
-    const std::vector<glm::vec3> angles{{0, 0, 0}, {0, 90, 0}, {30, 0, 0}, {0, 0, 45}, {10, 200, 30},
-                                        {80, 10, 350}};
+    const std::vector<glm::vec3> angles{{0, 0, 0},  {0, 90, 0},    {30, 0, 0},
+                                        {0, 0, 45}, {10, 200, 30}, {80, 10, 350}};
     for (const auto& a : angles) expectNear(Transform::toEuler(Transform::fromEuler(a)), a);
     // Positive yaw turns the forward axis towards +X (to the right).
     expectNear(Transform::fromEuler({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0});

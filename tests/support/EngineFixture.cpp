@@ -4,11 +4,17 @@
 
 namespace bl::test {
 
-EngineFixture::EngineFixture() : engine(std::make_unique<Engine>(1)) { engine->setPrefs(&prefs); }
+EngineFixture::EngineFixture() : engine(std::make_unique<Engine>(1)) {
+    engine->setPrefs(&prefs);
+}
 
-EngineFixture::~EngineFixture() { engine->shutdown(); }
+EngineFixture::~EngineFixture() {
+    engine->shutdown();
+}
 
-void EngineFixture::TearDown() { engine->shutdown(); }
+void EngineFixture::TearDown() {
+    engine->shutdown();
+}
 
 Scene& EngineFixture::loadScene(const Engine::SceneBuilder& builder, int buildIndex) {
     engine->registerScene(buildIndex, "test" + std::to_string(buildIndex), builder);

@@ -12,7 +12,7 @@ namespace bl::test {
 
 // A headless engine with in-memory saves, stepped at 60 frames per second.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     EngineFixture();
