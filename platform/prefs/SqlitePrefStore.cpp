@@ -186,8 +186,10 @@ SqlitePrefStore::Outcome SqlitePrefStore::connect() {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr); rc != SQLITE_OK)
         return failed(rc, "open");
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (const int rc = sqlite3_extended_result_codes(db_, 1); rc != SQLITE_OK)
+        return failed(rc, "extended result codes");
+    if (const int rc = sqlite3_busy_timeout(db_, kBusyTimeoutMs); rc != SQLITE_OK)
+        return failed(rc, "busy timeout");
     for (auto step : {&SqlitePrefStore::checkIntegrity, &SqlitePrefStore::checkWritable,
                       &SqlitePrefStore::configure, &SqlitePrefStore::prepareStatements,
                       &SqlitePrefStore::load}) {
@@ -375,17 +377,20 @@ int SqlitePrefStore::onWalCommit(void* self, sqlite3*, const char*, int frames) 
 void SqlitePrefStore::close() {
     if (!db_) return;
     runCheckpoint(SQLITE_CHECKPOINT_TRUNCATE);
-    finalizeStatements();
-    if (const int rc = sqlite3_close(db_); rc != SQLITE_OK)
-        log_.error("prefs: closing " + path_ + " failed: " + describe(rc));
-    db_ = nullptr;
+    closeHandle();
 }
 
 // Without the checkpoint that closing runs otherwise, so a damaged or unusable file and its WAL
 // stay exactly as they were.
 void SqlitePrefStore::closeKeepingFiles() {
     if (!db_) return;
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (const int rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        rc != SQLITE_OK)
+        log_.error("prefs: closing " + path_ + " may checkpoint it: " + describe(rc));
+    closeHandle();
+}
+
+void SqlitePrefStore::closeHandle() {
     finalizeStatements();
     if (const int rc = sqlite3_close(db_); rc != SQLITE_OK)
         log_.error("prefs: closing " + path_ + " failed: " + describe(rc));

@@ -74,6 +74,7 @@ class SqlitePrefStore : public PrefStore {
     void runCheckpoint(int mode);
     void close();
     void closeKeepingFiles();
+    void closeHandle();
     void finalizeStatements();
     std::string describe(int rc) const;
     static int onWalCommit(void* self, sqlite3* db, const char* name, int frames);
