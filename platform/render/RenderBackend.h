@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Image.h"
+#include "platform/render/RenderFrame.h"
+
+namespace bl {
+
+// Draws frames. The GL backend draws into the window; the null backend draws nothing, so
+// headless runs keep all render state without a GPU.
+class RenderBackend {
+  public:
+    virtual ~RenderBackend() = default;
+    virtual std::string name() const = 0;
+    virtual bool drawsPixels() const = 0;
+    virtual void draw(const RenderFrame& frame) = 0;
+    // Draws the frame offscreen at its size and reads it back; false when it cannot.
+    virtual bool capture(const RenderFrame& frame, Image& out, std::string& error) = 0;
+    // 0 when the driver does not say.
+    virtual int graphicsMemoryMB() const { return 0; }
+};
+
+}  // namespace bl

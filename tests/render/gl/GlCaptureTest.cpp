@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/GlRenderBackend.h"
+#include "tests/render/RenderSceneFixture.h"
+
+namespace bl::test {
+
+namespace {
+
+// Drawn through the real GL backend in a hidden context; skipped where no GL can be had.
+class GlCaptureTest : public RenderSceneFixture {
+  protected:
+    void SetUp() override {
+        std::string error;
+        auto gl = GlRenderBackend::createOffscreen(64, 64, error);
+        if (!gl) GTEST_SKIP() << error;
+        render->setBackend(std::move(gl));
+        render->setScreenSize({160, 90});
+        buildCameraScene();
+        camera->setBackgroundColor({0, 0, 1, 1});
+    }
+
+    Image capture() {
+        Image img;
+        std::string error;
+        EXPECT_TRUE(render->capture(img, error)) << error;
+        return img;
+    }
+};
+
+TEST_F(GlCaptureTest, BoxInFrontShowsItsColourOverTheBackground) {
+    auto red = std::make_shared<Material>("red", "Unlit");
+    red->setColor({1, 0, 0, 1});
+    addBox("box", {0, 0, 3}, red);
+    const Image img = capture();
+    ASSERT_EQ(img.width, 160);
+    ASSERT_EQ(img.height, 90);
+    const auto* mid = img.pixel(80, 45);
+    EXPECT_GT(mid[0], 200);
+    EXPECT_LT(mid[2], 50);
+    const auto* corner = img.pixel(2, 2);
+    EXPECT_LT(corner[0], 50);
+    EXPECT_GT(corner[2], 200);
+}
+
+TEST_F(GlCaptureTest, ObjectOnTheRightAppearsOnTheRightOfTheFrame) {
+    auto red = std::make_shared<Material>("red", "Unlit");
+    red->setColor({1, 0, 0, 1});
+    addBox("box", {1.5f, 0, 4}, red);
+    const Image img = capture();
+    EXPECT_GT(img.pixel(110, 45)[0], 200);
+    EXPECT_LT(img.pixel(50, 45)[0], 50);
+}
+
+TEST_F(GlCaptureTest, DisabledRendererIsNotDrawn) {
+    auto red = std::make_shared<Material>("red", "Unlit");
+    red->setColor({1, 0, 0, 1});
+    addBox("box", {0, 0, 3}, red).setEnabled(false);
+    EXPECT_LT(capture().pixel(80, 45)[0], 50);
+}
+
+}  // namespace
+
+}  // namespace bl::test
