@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace bl {
+
+class VehicleController;
+
+// Drives the vehicle on its object along a waypoint path: `waypointsContainer`'s active
+// children, in order. Steers at the next waypoint, holds `speedLimit` (km/h, may change every
+// step) with throttle and brake, and slows ahead of sharp turns.
+class OpponentDriver : public Behaviour {
+  public:
+    Ref<GameObject> waypointsContainer;
+    bool loop = true;           // after the last waypoint: back to the first, or stop
+    float speedLimit = 60.0f;   // km/h
+    float reachRadius = 6.0f;   // m: a waypoint this close counts as passed
+    float lateralGrip = 3.0f;   // m/s² of sideways acceleration allowed in turns
+    float brakingDecel = 3.0f;  // m/s² used to plan slowing before a turn
+
+    int currentWaypoint = 0;
+    int lapsCompleted = 0;
+    bool finished = false;
+
+    void onLoad() override;
+    void everyPhysicsStep() override { drive(); }
+
+  protected:
+    // One step of the driver's own logic; adaptations set the limit and then call it.
+    void drive();
+
+  private:
+    float targetSpeed(const GameObject& path, int count) const;
+    VehicleController* vehicle_ = nullptr;
+};
+
+}  // namespace bl

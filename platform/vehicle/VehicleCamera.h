@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace bl {
+
+class VehicleController;
+
+// A camera rig that follows a vehicle. Moves its own object only; the renderer's camera sits on
+// the same object.
+class VehicleCamera : public Behaviour {
+  public:
+    enum class Mode { ThirdPerson, FirstPerson, Wheel, Fixed, Cinematic, Top };
+
+    Ref<VehicleController> target;
+    Mode mode = Mode::ThirdPerson;
+    bool useOcclusion = true;  // third person pulls in when something hides the target
+    float distance = 14.0f;
+    float height = 5.0f;
+    float followSpeed = 5.0f;  // 1/s: how fast the chase view catches up
+    glm::vec3 firstPersonOffset{-0.6f, 1.6f, 5.2f};
+    glm::vec3 wheelOffset{1.6f, -0.2f, 3.0f};
+    float topHeight = 40.0f;
+    float cinematicSpeed = 20.0f;  // degrees per second around the target
+
+    // Whether something solid lies between the camera and the target's centre.
+    bool occluded();
+    void afterEveryFrame() override;
+
+  protected:
+    // The wheel view; falls back to third person when the target is hidden.
+    virtual void wheelView(float dt);
+
+  private:
+    void chase(float dt);
+    void place(const glm::vec3& at, const glm::vec3& lookAt);
+    float cinematicAngle_ = 0.0f;
+};
+
+}  // namespace bl
