@@ -1,0 +1,409 @@
+#include "menu/MainmenuScript.h"
+
+#include "menu/LevelButton.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "monetization/AdsManager.h"
+#include "monetization/GameAnalytics.h"
+#include "platform/core/Engine.h"
+#include "platform/os/OsServices.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/VehiclePackage.h"
+#include "shell/SaveKeys.h"
+#include "shell/SceneTable.h"
+#include "shell/SoundManager.h"
+
+namespace bl {
+
+namespace {
+
+constexpr int kFirstRunCoins = 500000;
+constexpr float kMenuMusicVolume = 0.57f;
+constexpr float kGlideFactor = 0.03f;
+constexpr float kArrivedDistance = 2.0f;
+constexpr int kGarageBuses = 5;
+constexpr int kCustomizationViews = 5;
+
+template <class T>
+T& at(std::vector<T>& list, int index, const char* what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " out of range");
+    return list[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+int MainmenuScript::browsedBus(const PrefStore& prefs) {
+    return browsed_ ? *browsed_ : prefs.getInt(SaveKeys::kCurrentBus);
+}
+
+PrefStore& MainmenuScript::prefs() const { return engine().prefs(); }
+
+void MainmenuScript::show(const Ref<GameObject>& object, bool visible) { object->setActive(visible); }
+
+void MainmenuScript::showAll(const Objects& objects, bool visible) {
+    for (const auto& o : objects) o->setActive(visible);
+}
+
+void MainmenuScript::click() { SoundManager::_SoundManager->playButtonClickSound(); }
+
+void MainmenuScript::setCurrentcar(int index) {
+    currentcar = index;
+    browsed_ = index;
+}
+
+// ---- start-up ---------------------------------------------------------------------------
+
+void MainmenuScript::onLoad() {
+    browsed_ = currentcar;
+    prefs().setInt(SaveKeys::kBoard, 1);
+}
+
+void MainmenuScript::onFirstFrame() {
+    AdsManager::instance->hideAllAdmobBanners();
+    AdsManager::instance->showAdMobBannerTopLeft();
+    PrefStore& p = prefs();
+    p.setInt(SaveKeys::unlockedLevels(0), 8);
+    p.setInt(SaveKeys::unlockedLevels(1), static_cast<int>(mode1level.size()));
+    p.setInt(SaveKeys::unlockedLevels(2), static_cast<int>(mode2level.size()));
+    p.setInt(SaveKeys::unlockedLevels(3), static_cast<int>(mode3level.size()));
+    GameAnalytics::send(engine(), GameAnalytics::kGameInMainMenu);
+    boarding();
+    mainmenu = this;
+    if (p.getInt(SaveKeys::kFirstTime) != 0) {
+        show(Mainmenu, true);
+    } else {
+        show(Daily_Reward, true);
+        show(load, true);
+        p.setInt(SaveKeys::kCoin, p.getInt(SaveKeys::kCoin) + kFirstRunCoins);
+        p.setInt(SaveKeys::kFirstTime, 1);
+        p.setInt(SaveKeys::busOwned(currentcar), 1);
+    }
+    SoundManager::_SoundManager->playMainMenuSounds(kMenuMusicVolume);
+    adcoin();
+    Control(p.getInt(SaveKeys::kControl));
+    Control2(p.getInt(SaveKeys::kControl2));
+    p.setInt(SaveKeys::kSpecOpen, 0);
+}
+
+void MainmenuScript::adcoin() {
+    const std::string balance = std::to_string(prefs().getInt(SaveKeys::kCoin));
+    for (auto& label : coins) label->setText(balance);
+}
+
+void MainmenuScript::boarding() {
+    const int board = prefs().getInt(SaveKeys::kBoard);
+    if (board == 0) {
+        showAll(boarding_button, true);
+        showAll(un_boarding_button, false);
+    } else if (board == 1) {
+        showAll(boarding_button, false);
+        showAll(un_boarding_button, true);
+    }
+}
+
+void MainmenuScript::Control(int index) {
+    click();
+    static constexpr MobileControllerType types[] = {MobileControllerType::TouchButtons,
+                                                     MobileControllerType::Gyro,
+                                                     MobileControllerType::SteeringWheel};
+    if (index < 0 || index > 2) return;
+    VehiclePackage::of(engine()).settings().controllerType = types[index];
+    showAll(control, false);
+    show(at(control, index, "controller marker"), true);
+    prefs().setInt(SaveKeys::kControl, index);
+}
+
+void MainmenuScript::Control2(int index) {
+    click();
+    if (index < 0 || index > 1) return;
+    showAll(control1, false);
+    show(at(control1, index, "layout marker"), true);
+    prefs().setInt(SaveKeys::kControl2, index);
+}
+
+// ---- panels and settings ----------------------------------------------------------------
+
+void MainmenuScript::tosetting() {
+    showrectangletopleft();
+    click();
+    GameAnalytics::send(engine(), GameAnalytics::kSetting);
+    show(Mainmenu, false);
+    show(setting, true);
+}
+
+void MainmenuScript::exitsetting() {
+    click();
+    show(Mainmenu, true);
+    show(setting, false);
+    hiderectangletopleft();
+}
+
+void MainmenuScript::toexit() {
+    showrectangletopleft();
+    click();
+    show(Mainmenu, false);
+    show(exit, true);
+}
+
+void MainmenuScript::exitexit() {
+    click();
+    show(Mainmenu, true);
+    show(exit, false);
+    hiderectangletopleft();
+}
+
+void MainmenuScript::changemusic() {
+    click();
+    SoundManager::_SoundManager->playMainMenuSounds(musicvalue->value());
+}
+
+void MainmenuScript::toshare() {
+    HostBridge& b = engine().system<OsServices>()->bridge();
+    const BridgeObject intent = b.newObject(HostBridge::kIntentClass);
+    b.call(intent, "setAction", {b.getStatic(HostBridge::kIntentClass, "ACTION_SEND")});
+    b.call(intent, "putExtra", {b.getStatic(HostBridge::kIntentClass, "EXTRA_TEXT"), storePageUrl});
+    b.call(intent, "setType", {std::string("text/plain")});
+    const BridgeValue activity = b.getStatic(HostBridge::kHostActivityClass, "currentActivity");
+    const BridgeValue chooser = b.callStatic(HostBridge::kIntentClass, "createChooser", {intent, std::string("Share")});
+    b.call(std::get<BridgeObject>(activity), "startActivity", {chooser});
+}
+
+void MainmenuScript::toopenlink(const std::string& url) {
+    click();
+    engine().system<OsServices>()->openUrl(url);
+}
+
+void MainmenuScript::quit() { engine().system<OsServices>()->quitApp(); }
+
+void MainmenuScript::onAppQuit() {}
+
+void MainmenuScript::showbanner() {
+    AdsManager::instance->showAdMobBannerTopRight();
+    AdsManager::instance->showAdMobBannerBottomLeft();
+}
+
+void MainmenuScript::hidebanner() {
+    AdsManager::instance->hideAdmobTopRightBanner();
+    AdsManager::instance->hideAdmobBottomLeftBanner();
+}
+
+void MainmenuScript::showrectangletopleft() { AdsManager::instance->showAdMobRectangleBannerBottomLeft(); }
+
+void MainmenuScript::hiderectangletopleft() { AdsManager::instance->hideAdmobBottomLeftBanner(); }
+
+// ---- loading ----------------------------------------------------------------------------
+
+void MainmenuScript::Loadinggame() { startRoutine(loadingRoutine()); }
+
+Routine MainmenuScript::loadingRoutine() {
+    slider->setValue(0.0f);
+    for (float v = 0.0f; v <= 100.0f; v += 1.0f) {
+        co_await WaitSeconds{0.001};
+        UpdateSlider(v);
+    }
+}
+
+void MainmenuScript::UpdateSlider(float value) {
+    slider->setValue(value);
+    percentage_txt->setText(Slider::formatPercent(slider->value()));
+    if (value == 100.0f)
+        engine().loadSceneAsync(SaveKeys::sceneForMode(prefs().getInt(SaveKeys::kMode)));
+}
+
+// ---- garage -----------------------------------------------------------------------------
+
+void MainmenuScript::maintogarage() {
+    click();
+    show(Mainmenu, false);
+    show(garage, true);
+    camera->transform().setPositionAndRotation(startcameraposition->transform().position(),
+                                               startcameraposition->transform().rotation());
+    show(Enviroment, true);
+    show(buse, true);
+    checkbuyornot();
+    garag = true;
+}
+
+void MainmenuScript::garagetomain() {
+    click();
+    show(Mainmenu, true);
+    show(garage, false);
+}
+
+void MainmenuScript::leftbus() {
+    click();
+    a = false;
+    const int count = static_cast<int>(buses.size());
+    setCurrentcar(currentcar + 1 >= count ? 0 : currentcar + 1);
+    checkbuyornot();
+}
+
+void MainmenuScript::rightbus() {
+    click();
+    a = false;
+    const int count = static_cast<int>(buses.size());
+    setCurrentcar(currentcar - 1 < 0 ? count - 1 : currentcar - 1);
+    checkbuyornot();
+}
+
+void MainmenuScript::buybus() {
+    click();
+    PrefStore& p = prefs();
+    const int coin = p.getInt(SaveKeys::kCoin);
+    const int cost = at(busprice, currentcar, "bus price");
+    if (coin >= cost) {
+        p.setInt(SaveKeys::busOwned(currentcar), 1);
+        p.setInt(SaveKeys::kCoin, p.getInt(SaveKeys::kCoin) - cost);
+        adcoin();
+    }
+    checkbuyornot();
+}
+
+void MainmenuScript::selectbus() {
+    showbanner();
+    click();
+    prefs().setInt(SaveKeys::kCurrentBus, currentcar);
+    GameAnalytics::send(engine(), GameAnalytics::kSelectBus);
+    prefs().setInt(SaveKeys::kSelectedPlayerCarIndex, currentcar);
+    show(garage, false);
+    show(mode, true);
+}
+
+void MainmenuScript::selectgearshift() { engine().loadSceneAsync(SceneTable::kRace); }
+
+void MainmenuScript::customization() {
+    click();
+    GameAnalytics::send(engine(), GameAnalytics::kCustomization);
+    prefs().setInt(SaveKeys::kSpecOpen, 1);
+    show(customizationpanel, true);
+    prefs().setInt(SaveKeys::kCurrentBus, currentcar);
+    show(garage, false);
+    a = false;
+}
+
+void MainmenuScript::backfromcustomization() {
+    click();
+    prefs().setInt(SaveKeys::kSpecOpen, 0);
+    show(customizationpanel, false);
+    show(garage, true);
+    checkbuyornot();
+}
+
+void MainmenuScript::endcomingsoon() { show(comingsoon, false); }
+
+void MainmenuScript::checkbuyornot() {
+    if (prefs().getInt(SaveKeys::busOwned(currentcar)) == 1) {
+        show(buy, false);
+        show(select, true);
+        show(price, false);
+        show(customizationbutton, true);
+    } else {
+        show(buy, true);
+        show(select, false);
+        show(price, true);
+        price->getComponentInChildren<Text>(true)->setText(std::to_string(at(busprice, currentcar, "bus price")));
+        show(customizationbutton, false);
+    }
+}
+
+MainmenuScript::Objects* MainmenuScript::customizationViews(int bus) {
+    Objects* lists[kGarageBuses] = {&positioncameracustomizationbus1, &positioncameracustomizationbus2,
+                                          &positioncameracustomizationbus3, &positioncameracustomizationbus4,
+                                          &positioncameracustomizationbus5};
+    return bus >= 0 && bus < kGarageBuses ? lists[bus] : nullptr;
+}
+
+void MainmenuScript::everyPhysicsStep() {
+    if (a || !garag) return;
+    Transform& cam = camera->transform();
+    GameObject& garageView = *at(positioncamera, currentcar, "garage view");
+    const glm::vec3 g = garageView.transform().position();
+    if (glm::distance(cam.position(), g) <= kArrivedDistance) return;
+    const int s = prefs().getInt(SaveKeys::kSpecOpen);
+    if (currentcar < 0 || currentcar >= kGarageBuses || s < 0 || s > kCustomizationViews) return;
+    const Transform& target = s == 0 ? garageView.transform()
+                                     : at(*customizationViews(currentcar), s, "customization view")->transform();
+    const glm::vec3 p = cam.position() + (target.position() - cam.position()) * kGlideFactor;
+    const glm::quat from = cam.rotation();
+    glm::quat to = target.rotation();
+    if (glm::dot(from, to) < 0.0f) to = -to;  // the short way round
+    const glm::quat q = glm::normalize(from + (to - from) * kGlideFactor);
+    cam.setPositionAndRotation(p, q);
+    if (glm::distance(cam.position(), g) < kArrivedDistance) a = true;
+}
+
+// ---- mode and level selection -----------------------------------------------------------
+
+const MainmenuScript::Objects* MainmenuScript::levelButtons(int m) const {
+    switch (m) {
+        case 0: return &modelevel;
+        case 1: return &mode1level;
+        case 2: return &mode2level;
+        case 3: return &mode3level;
+        default: return nullptr;
+    }
+}
+
+void MainmenuScript::selectmode(int index) {
+    click();
+    GameAnalytics::send(engine(), GameAnalytics::kSelectMode);
+    prefs().setInt(SaveKeys::kMode, index);
+    showAll(levelspanel, false);
+    show(at(levelspanel, prefs().getInt(SaveKeys::kMode), "levels panel"), true);
+    checklevellockunlock();
+    show(mode, false);
+}
+
+void MainmenuScript::exitmode() {
+    click();
+    show(mode, false);
+    show(garage, true);
+    show(Enviroment, true);
+    show(buse, true);
+    checkbuyornot();
+    garag = true;
+    hidebanner();
+}
+
+void MainmenuScript::selectlevel(int index) {
+    SoundManager::_SoundManager->playLoadingSounds();
+    click();
+    show(Enviroment, false);
+    show(buse, false);
+    GameAnalytics::send(engine(), GameAnalytics::kSelectLevel);
+    const int m = prefs().getInt(SaveKeys::kMode);
+    if (m >= 0 && m < SaveKeys::kModeCount) prefs().setInt(SaveKeys::selectedLevel(m), index);
+    show(loading, true);
+    Loadinggame();
+}
+
+void MainmenuScript::checklevellockunlock() {
+    const int m = prefs().getInt(SaveKeys::kMode);
+    const Objects* buttons = levelButtons(m);
+    if (!buttons) return;
+    const char* counter = SaveKeys::unlockedLevels(m);
+    for (std::size_t i = 0; i < buttons->size(); ++i) {
+        GameObject& button = *(*buttons)[i];
+        const int level = static_cast<int>(i);
+        const int n = prefs().getInt(counter);
+        if (level < n) {
+            LevelButton::showPlayed(button);
+        } else if (level == prefs().getInt(counter)) {
+            LevelButton::showNext(button);
+        } else {
+            LevelButton::showLocked(button);
+        }
+    }
+}
+
+void MainmenuScript::exitlevel() {
+    click();
+    showAll(levelspanel, false);
+    show(mode, true);
+}
+
+}  // namespace bl

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace bl {
+
+// The game's one gateway to the ad network: keeps one loaded ad of each full-screen kind,
+// shows banners of four kinds at six positions, shows the app-open ad on return to the
+// foreground and logs every ad event. Survives scene loads; reached through `instance`.
+class AdsManager : public Behaviour {
+public:
+    static inline Ref<AdsManager> instance;
+
+    // Scene settings
+    Ref<GameObject> persistentObject;
+    bool showAppOpenAd = true;
+    bool ShowTestAds = false;
+    bool isAdAlreadyShowing = false;
+    std::string admobBannerIds, admobBannerLargeId, admobAdaptiveBannerIds;
+    std::vector<std::string> admobInterstitialIds{""};
+    std::string admobRewardedInterstitialID, admobRewardedVideoID, appOpenAdID;
+
+    // State
+    int currentIndex = 0;
+    bool isShowingAppOpenAd = false;
+
+    void onLoad() override;
+    void onFirstFrame() override;
+
+    void checkForAdIds();
+    void onInitializationComp();
+
+    void loadAdMobInterstital0();
+    void showAdmobInterstitial();
+    void loadAdmobRewardedInterstitial();
+    void ShowAdmobRewardedInterstitial();
+    void LoadVideoAD();
+    void ShowAdmobRewardedVideoAd();
+    void rewardshow();
+    void LoadAppOpenAd();
+    void ShowAdmobAppOpenAd();
+    bool IsAdAvailable() const;
+    void HideBannersForAppOpenAd();
+    void ShowBannersForAppOpenAd();
+
+    void showAdMobBannerTop();
+    void showAdMobBannerBottom();
+    void showAdMobBannerTopLeft();
+    void showAdMobBannerTopRight();
+    void showAdMobBannerBottomLeft();
+    void showAdMobBannerBottomRight();
+    void showAdMobRectangleBannerTop();
+    void showAdMobRectangleBannerBottom();
+    void showAdMobRectangleBannerTopLeft();
+    void showAdMobRectangleBannerTopRight();
+    void showAdMobRectangleBannerBottomLeft();
+    void showAdMobRectangleBannerBottomRight();
+    void showAdMobSmartBannerTop();
+    void showAdMobSmartBannerBottom();
+    void showAdMobSmartBannerTopLeft();
+    void showAdMobSmartBannerTopRight();
+    void showAdMobSmartBannerBottomLeft();
+    void showAdMobSmartBannerBottomRight();
+    void showAdmobAdpativeBannerTop();
+    void showAdmobAdpativeBannerBottom();
+    void showAdmobAdpativeBannerTopLeft();
+    void showAdmobAdpativeBannerTopRight();
+    void showAdmobAdpativeBannerBottomLeft();
+    void showAdmobAdpativeBannerBottomRight();
+    void hideAdmobTopBanner();
+    void hideAdmobBottomBanner();
+    void hideAdmobTopLeftBanner();
+    void hideAdmobTopRightBanner();
+    void hideAdmobBottomLeftBanner();
+    void hideAdmobBottomRightBanner();
+    void hideAllAdmobBanners();
+
+    // Test ids of the ad network, used in test mode and as fall-backs.
+    static constexpr const char* kTestBannerId = "ca-app-pub-3940256099942544/6300978111";
+    static constexpr const char* kTestInterstitialId = "ca-app-pub-3940256099942544/1033173712";
+    static constexpr const char* kTestRewardedInterstitialId = "ca-app-pub-3940256099942544/5354046379";
+    static constexpr const char* kTestRewardedId = "ca-app-pub-3940256099942544/5224354917";
+    static constexpr const char* kTestAppOpenId = "ca-app-pub-3940256099942544/3419835294";
+};
+
+}  // namespace bl
