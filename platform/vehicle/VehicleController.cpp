@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/BusRaycastVehicle.h"
+#include "platform/vehicle/OpponentDriver.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "platform/vehicle/WheelRaycaster.h"
 
@@ -56,6 +57,8 @@ void VehicleController::onActivate() {
     if (!vehicle_) buildVehicle();
     world_ = &PhysicsWorld::of(engine());
     world_->addAction(*vehicle_);
+    // A vehicle with an opponent driver is never the player's, whatever its flag says.
+    if (gameObject().getComponent<OpponentDriver>()) playerVehicle = false;
     if (playerVehicle) VehiclePackage::of(engine()).setPlayerVehicle(this);
 }
 
@@ -168,7 +171,9 @@ void VehicleController::everyPhysicsStep() {
     burnFuel(in.throttle);
     const float drive = driveForce(forward, fuelInput, in.nitro);
     const bool parked = std::abs(forward) < kHoldSpeed && drive == 0.0f && wheelsOnGround() > 0;
-    applyWheels(drive, in.brake, in.handbrake, parked && (in.brake > 0.0f || fuelInput == 0.0f));
+    const bool hold = parked && (in.brake > 0.0f || fuelInput == 0.0f);
+    applyWheels(drive, in.brake, in.handbrake, hold);
+    if (hold) holdOnSlope();
     applySteering(in.steer, forward);
     applyResistance(forward);
 }
@@ -221,6 +226,15 @@ void VehicleController::applyWheels(float drive, float brake, float handbrake, b
         vehicle_->applyEngineForce(engineForce, i);
         vehicle_->setBrake(brakeImpulse, i);
     }
+}
+
+void VehicleController::holdOnSlope() {
+    // Bullet integrates gravity before the wheels' friction acts, so a braked vehicle on a slope
+    // still slides a little every step. Cancel the downhill pull while parked.
+    Rigidbody& rb = body();
+    const glm::vec3 g = PhysicsWorld::of(engine()).gravity();
+    const glm::vec3 n = transform().up();
+    rb.addForce(-(g - n * glm::dot(g, n)) * tuning.mass);
 }
 
 void VehicleController::applySteering(float steer, float forward) {

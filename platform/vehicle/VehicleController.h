@@ -78,6 +78,7 @@ class VehicleController : public Behaviour {
     void chooseGear(float forward);
     float driveForce(float forward, float throttle, float nitro) const;
     void applyWheels(float drive, float brake, float handbrake, bool hold);
+    void holdOnSlope();
     void applySteering(float steer, float forward);
     void applyResistance(float forward);
     void burnFuel(float throttle);
