@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ads/FullScreenAd.h"
+
+namespace bl {
+
+// `onEarned` runs on the worker thread when the player has watched the ad, before closed.
+class RewardedAd : public FullScreenAd {
+  public:
+    using FullScreenAd::FullScreenAd;
+    void show(RewardCallback onEarned) { showWith(std::move(onEarned)); }
+};
+
+}  // namespace bl
