@@ -1,0 +1,63 @@
+#include "platform/crash/CrashReporter.h"
+
+#include <fstream>
+
+#include "platform/ads/UtcTimestamp.h"
+
+namespace bl {
+
+namespace {
+
+std::string oneLine(const std::string& message) {
+    std::string out;
+    out.reserve(message.size());
+    for (const char c : message) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c != '\r')
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+CrashReporter::CrashReporter(std::string path) : path_(std::move(path)) {}
+
+CrashReporter::~CrashReporter() {
+    if (file_) std::fclose(file_);
+}
+
+bool CrashReporter::record(const std::string& message) {
+    const std::string line =
+        utcTimestamp(std::chrono::system_clock::now()) + " " + oneLine(message);
+    std::lock_guard lock(mutex_);
+    records_.push_back(line);
+    return append(line);
+}
+
+bool CrashReporter::append(const std::string& line) {
+    // Opened on the first report: a run without errors leaves no file behind.
+    if (!file_) file_ = std::fopen(path_.c_str(), "a");
+    if (!file_) return false;
+    const bool ok = std::fprintf(file_, "%s\n", line.c_str()) >= 0;
+    return std::fflush(file_) == 0 && ok;
+}
+
+std::function<void(const std::string&)> CrashReporter::sink() {
+    return [this](const std::string& message) { record(message); };
+}
+
+std::vector<std::string> CrashReporter::records() const {
+    std::lock_guard lock(mutex_);
+    return records_;
+}
+
+std::vector<std::string> CrashReporter::readLog(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace bl
