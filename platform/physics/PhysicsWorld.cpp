@@ -71,6 +71,8 @@ void PhysicsWorld::createBulletWorld() {
                                                        solver_.get(), config_.get());
     world_->setGravity(C::toBt(gravity_));
     world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    // Only moving objects refresh their bounds each step; script moves refresh their own.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 void PhysicsWorld::destroyBulletWorld() {
@@ -343,6 +345,7 @@ void PhysicsWorld::syncFromTransforms() {
         // Moved by a script: a teleport for dynamic bodies, the new pose for kinematic ones.
         b->body_->setWorldTransform(objectPose(t));
         b->body_->setInterpolationWorldTransform(b->body_->getWorldTransform());
+        world_->updateSingleAabb(b->body_.get());
         if (!b->kinematic_) b->body_->activate(true);
         b->syncedVersion_ = t.worldVersion();
     }
@@ -352,6 +355,7 @@ void PhysicsWorld::syncFromTransforms() {
         if (t.worldVersion() == c->syncedVersion_) continue;
         c->standalone_->setWorldTransform(colliderPose(*c));
         c->standalone_->setInterpolationWorldTransform(c->standalone_->getWorldTransform());
+        world_->updateSingleAabb(c->standalone_.get());
         c->syncedVersion_ = t.worldVersion();
     }
 }
