@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <stb/stb_image_write.h>
 
@@ -6,7 +6,7 @@
 
 namespace bl {
 
-int Image::distinctColors(int limit) const {
+int Bitmap::distinctColors(int limit) const {
     std::unordered_set<std::uint32_t> seen;
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
         seen.insert(static_cast<std::uint32_t>(rgba[i]) | rgba[i + 1] << 8 | rgba[i + 2] << 16 |
@@ -16,7 +16,7 @@ int Image::distinctColors(int limit) const {
     return static_cast<int>(seen.size());
 }
 
-bool Image::savePng(const std::string& path) const {
+bool Bitmap::savePng(const std::string& path) const {
     if (empty()) return false;
     return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }

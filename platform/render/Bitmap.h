@@ -7,7 +7,7 @@
 namespace bl {
 
 // RGBA8 pixels read back from a frame, rows from the top.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;

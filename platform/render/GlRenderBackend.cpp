@@ -77,7 +77,7 @@ void GlRenderBackend::draw(const RenderFrame& frame) {
     drawTo(frame, 0);
 }
 
-bool GlRenderBackend::capture(const RenderFrame& frame, Image& out, std::string& error) {
+bool GlRenderBackend::capture(const RenderFrame& frame, Bitmap& out, std::string& error) {
     const int w = frame.size.x, h = frame.size.y;
     if (w <= 0 || h <= 0) {
         error = "nothing to capture at size 0";

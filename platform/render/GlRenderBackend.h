@@ -26,7 +26,7 @@ class GlRenderBackend : public RenderBackend {
     std::string name() const override { return "gl"; }
     bool drawsPixels() const override { return true; }
     void draw(const RenderFrame& frame) override;
-    bool capture(const RenderFrame& frame, Image& out, std::string& error) override;
+    bool capture(const RenderFrame& frame, Bitmap& out, std::string& error) override;
     int graphicsMemoryMB() const override { return graphicsMemoryMB_; }
     std::string renderer() const;
 

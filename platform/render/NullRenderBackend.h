@@ -10,7 +10,7 @@ class NullRenderBackend : public RenderBackend {
     std::string name() const override { return "null"; }
     bool drawsPixels() const override { return false; }
     void draw(const RenderFrame&) override { ++frames_; }
-    bool capture(const RenderFrame&, Image&, std::string& error) override {
+    bool capture(const RenderFrame&, Bitmap&, std::string& error) override {
         error = "no GL context in this run";
         return false;
     }

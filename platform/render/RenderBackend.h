@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/RenderFrame.h"
 
 namespace bl {
@@ -16,7 +16,7 @@ class RenderBackend {
     virtual bool drawsPixels() const = 0;
     virtual void draw(const RenderFrame& frame) = 0;
     // Draws the frame offscreen at its size and reads it back; false when it cannot.
-    virtual bool capture(const RenderFrame& frame, Image& out, std::string& error) = 0;
+    virtual bool capture(const RenderFrame& frame, Bitmap& out, std::string& error) = 0;
     // 0 when the driver does not say.
     virtual int graphicsMemoryMB() const { return 0; }
 };

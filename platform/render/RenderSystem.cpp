@@ -134,7 +134,7 @@ void RenderSystem::render() {
     backend_->draw(buildFrame(screen_, backend_->drawsPixels()));
 }
 
-bool RenderSystem::capture(Image& out, std::string& error) {
+bool RenderSystem::capture(Bitmap& out, std::string& error) {
     RenderBackend* target = backend_.get();
     if (!target->drawsPixels()) {
         if (!offscreen_ && offscreenFactory_) offscreen_ = offscreenFactory_(error);

@@ -51,7 +51,7 @@ class RenderSystem : public EngineSystem {
     void shutdown() override;
     RenderFrame buildFrame(glm::ivec2 size, bool withOverlay);
     // The current scene and overlay drawn offscreen at the window size.
-    bool capture(Image& out, std::string& error);
+    bool capture(Bitmap& out, std::string& error);
     const RenderStats& lastStats() const { return stats_; }
 
     Camera* mainCamera() const;

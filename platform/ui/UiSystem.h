@@ -1,0 +1,77 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/render/ComponentList.h"
+#include "platform/render/OverlayList.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/UiNode.h"
+
+namespace bl {
+
+class Button;
+class Canvas;
+class Engine;
+class GameObject;
+class InputSystem;
+struct InputEvent;
+
+// Lays out the canvases, draws them over the 3D view and turns this frame's input into clicks,
+// slider drags, pointer drags and focus moves. Add it after the input and render systems: it
+// reads the input system's events in the same input step and paints through the renderer.
+class UiSystem : public EngineSystem {
+  public:
+    explicit UiSystem(Engine& engine, std::string fontDirectory = "");
+
+    void processInput() override;
+    void shutdown() override;
+
+    // Every active UI object in draw order (bottom first), laid out for the window size.
+    std::vector<UiNode> layout() const;
+    glm::ivec2 screenSize() const;
+    // The top-most node with a raycast target under a window pixel.
+    const UiNode* hitTest(const std::vector<UiNode>& nodes, const glm::vec2& pixel) const;
+    void paint(OverlayList& list, glm::ivec2 screen);
+
+    // Keyboard and gamepad focus (a button or slider); shown once navigation keys are used.
+    GameObject* focused() const { return focus_.get(); }
+    void setFocus(GameObject* object) { focus_ = object; }
+    bool focusVisible() const { return focusVisible_; }
+    enum class Direction { Up, Down, Left, Right, Next };
+    void moveFocus(Direction d);
+    void submitFocused();
+
+    ComponentList<Canvas>& canvases() { return canvases_; }
+    FontLibrary& fonts() { return fonts_; }
+
+  private:
+    void layoutTree(GameObject& object, const UiRect& parentRect, glm::vec2 offset, glm::vec2 scale,
+                    std::vector<UiNode>& out) const;
+    void handle(const InputEvent& e, const std::vector<UiNode>& nodes);
+    void pointerDown(const glm::vec2& p, const std::vector<UiNode>& nodes);
+    void pointerMove(const glm::vec2& p, const glm::vec2& delta, bool held,
+                     const std::vector<UiNode>& nodes);
+    void pointerUp(const glm::vec2& p, const std::vector<UiNode>& nodes);
+    void handleStick(const InputSystem& input);
+    GameObject* pick3d(const glm::vec2& p) const;
+    void connectRenderer();
+
+    Engine& engine_;
+    FontLibrary fonts_;
+    ComponentList<Canvas> canvases_;
+    bool rendererConnected_ = false;
+    Ref<GameObject> pressed_;  // the UI object a pointer press started on
+    Ref<GameObject> sliderDrag_;
+    Ref<GameObject> dragTarget_;  // receives pointer drags
+    Ref<GameObject> hovered_;
+    Ref<GameObject> focus_;
+    bool focusVisible_ = false;
+    glm::ivec2 stickDirection_{0};
+};
+
+}  // namespace bl
