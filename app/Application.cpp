@@ -5,14 +5,26 @@
 
 #include "app/AutomationDriver.h"
 #include "app/HeadlessRunner.h"
+#include "app/PhysicsCommands.h"
 #include "app/PrefCheckpointSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/os/OsServices.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameScenes.h"
 
 namespace bl {
 
-void Application::registerCommands(AutomationDriver& /*driver*/) {}
+void Application::registerCommands(AutomationDriver& driver) {
+    PhysicsCommands::registerAll(driver);
+}
+
+void Application::installSystems(Engine& engine) const {
+    engine.addSystem(std::make_unique<OsServices>(engine, !options_.headless));
+    PhysicsWorld::install(engine);
+    VehiclePackage::install(engine);
+}
 
 int Application::run() {
     std::error_code ec;
@@ -34,6 +46,7 @@ int Application::run() {
     if (!prefs) return 1;
     engine.setPrefs(prefs.get());
     engine.addSystem(std::make_unique<PrefCheckpointSystem>(*prefs));
+    installSystems(engine);
     GameScenes::registerAll(engine);
     if (!engine.hasScene(options_.startScene)) {
         std::cerr << "busline: no scene with build index " << options_.startScene << std::endl;

@@ -16,6 +16,7 @@ class Application {
   private:
     static void registerCommands(AutomationDriver& driver);
     int runHeadless(Engine& engine);
+    void installSystems(Engine& engine) const;
 
     AppOptions options_;
 };

@@ -9,6 +9,9 @@
 namespace bl {
 
 AutomationDriver::AutomationDriver(CommandContext context) : context_(std::move(context)) {
+    addCommand(
+        "print", "print TOPIC ...",
+        [this](const std::vector<std::string>& args, CommandContext&) { return print(args); });
     CoreCommands::registerAll(*this);
     addCommand("quit", "quit", [this](const std::vector<std::string>&, CommandContext&) {
         quit_ = true;
@@ -19,6 +22,21 @@ AutomationDriver::AutomationDriver(CommandContext context) : context_(std::move(
 void AutomationDriver::addCommand(const std::string& name, const std::string& usage,
                                   CommandHandler handler) {
     commands_[name] = Command{usage, std::move(handler)};
+}
+
+void AutomationDriver::addPrintTopic(const std::string& topic, const std::string& usage,
+                                     CommandHandler handler) {
+    printTopics_[topic] = Command{usage, std::move(handler)};
+}
+
+std::string AutomationDriver::print(const std::vector<std::string>& args) {
+    if (args.empty()) return "usage: print TOPIC (one of the topics below)";
+    auto it = printTopics_.find(args[0]);
+    if (it == printTopics_.end()) return "cannot print '" + args[0] + "'";
+    std::string why =
+        it->second.handler(std::vector<std::string>(args.begin() + 1, args.end()), context_);
+    if (why.rfind("usage", 0) == 0) why += ": " + it->second.usage;
+    return why;
 }
 
 std::vector<std::string> AutomationDriver::tokenize(const std::string& line, std::string& error) {
@@ -59,7 +77,7 @@ std::string AutomationDriver::runLine(const std::vector<std::string>& tokens) {
     std::vector<std::string> args(tokens.begin() + 1, tokens.end());
     try {
         std::string why = it->second.handler(args, context_);
-        if (!why.empty() && why.rfind("usage", 0) == 0) why += ": " + it->second.usage;
+        if (why == "usage") why += ": " + it->second.usage;
         return why;
     } catch (const std::exception& e) {
         return std::string(e.what()) + " (usage: " + it->second.usage + ")";

@@ -21,6 +21,8 @@ class AutomationDriver {
     explicit AutomationDriver(CommandContext context);
 
     void addCommand(const std::string& name, const std::string& usage, CommandHandler handler);
+    // `print TOPIC ARGS...` goes to the handler of TOPIC (it gets the arguments after TOPIC).
+    void addPrintTopic(const std::string& topic, const std::string& usage, CommandHandler handler);
     bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
 
     // Exit code: 0 when the script ran to its end (or to `quit`), 1 at the first failure.
@@ -39,7 +41,10 @@ class AutomationDriver {
     std::string runLine(const std::vector<std::string>& tokens);
 
     CommandContext context_;
+    std::string print(const std::vector<std::string>& args);
+
     std::map<std::string, Command> commands_;
+    std::map<std::string, Command> printTopics_;
     bool quit_ = false;
 };
 

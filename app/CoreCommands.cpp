@@ -152,32 +152,34 @@ std::string expectText(const Args& a, CommandContext& c) {
     return "";
 }
 
-std::string print(const Args& a, CommandContext& c) {
-    if (a.empty()) return usage();
-    if (a[0] == "scene" && a.size() == 1) {
-        c.out << "scene=" << c.engine.activeSceneIndex() << std::endl;
-        return "";
-    }
-    if (a.size() != 2) return usage();
-    if (a[0] == "pref") {
-        bool found = false;
-        c.out << a[1] << "=" << prefText(c.engine.prefs(), a[1], found) << std::endl;
-        return "";
-    }
-    if (a[0] == "text") {
-        std::string error;
-        const std::string t = textOf(c, a[1], error);
-        if (!error.empty()) return error;
-        c.out << a[1] << "=" << t << std::endl;
-        return "";
-    }
-    if (a[0] == "active") {
-        GameObject* g = object(c.engine, a[1]);
-        if (!g) return "no object " + a[1];
-        c.out << a[1] << "=" << (g->activeInHierarchy() ? "true" : "false") << std::endl;
-        return "";
-    }
-    return "cannot print '" + a[0] + "'";
+std::string printScene(const Args& a, CommandContext& c) {
+    if (!a.empty()) return usage();
+    c.out << "scene=" << c.engine.activeSceneIndex() << std::endl;
+    return "";
+}
+
+std::string printPref(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return usage();
+    bool found = false;
+    c.out << a[0] << "=" << prefText(c.engine.prefs(), a[0], found) << std::endl;
+    return "";
+}
+
+std::string printText(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return usage();
+    std::string error;
+    const std::string t = textOf(c, a[0], error);
+    if (!error.empty()) return error;
+    c.out << a[0] << "=" << t << std::endl;
+    return "";
+}
+
+std::string printActive(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return usage();
+    GameObject* g = object(c.engine, a[0]);
+    if (!g) return "no object " + a[0];
+    c.out << a[0] << "=" << (g->activeInHierarchy() ? "true" : "false") << std::endl;
+    return "";
 }
 
 }  // namespace
@@ -194,8 +196,10 @@ void CoreCommands::registerAll(AutomationDriver& d) {
     d.addCommand("expect-inactive", "expect-inactive NAME",
                  [](const Args& a, CommandContext& c) { return expectActive(a, c, false); });
     d.addCommand("expect-text", "expect-text NAME TEXT", expectText);
-    d.addCommand("print", "print pref KEY | print scene | print text NAME | print active NAME",
-                 print);
+    d.addPrintTopic("scene", "print scene", printScene);
+    d.addPrintTopic("pref", "print pref KEY", printPref);
+    d.addPrintTopic("text", "print text NAME", printText);
+    d.addPrintTopic("active", "print active NAME", printActive);
 }
 
 }  // namespace bl

@@ -41,35 +41,43 @@ std::string enterZone(const Args& a, CommandContext& c) {
     return "no active trigger tagged '" + a[0] + "'";
 }
 
-}  // namespace
-
-bool PhysicsCommands::print(const Args& a, CommandContext& c, std::string& error) {
-    if (a.size() == 1 && a[0] == "speed") {
-        VehicleController* v = VehiclePackage::of(c.engine).playerVehicle();
-        if (!v) {
-            error = "no current player vehicle";
-            return true;
-        }
-        c.out << "speed=" << std::fixed << std::setprecision(1) << v->speed() << std::endl;
-        return true;
-    }
-    if (a.size() == 2 && a[0] == "position") {
-        GameObject* g = c.engine.find(a[1]);
-        if (!g) {
-            error = "no object " + a[1];
-            return true;
-        }
-        const glm::vec3 p = g->transform().position();
-        c.out << a[1] << "=" << std::fixed << std::setprecision(3) << p.x << " " << p.y << " "
-              << p.z << std::endl;
-        return true;
-    }
-    return false;
+std::string printSpeed(const Args& a, CommandContext& c) {
+    if (!a.empty()) return "usage";
+    VehicleController* v = VehiclePackage::of(c.engine).playerVehicle();
+    if (!v) return "no current player vehicle";
+    c.out << "speed=" << std::fixed << std::setprecision(1) << v->speed() << std::endl;
+    return "";
 }
+
+std::string expectSpeed(const Args& a, CommandContext& c) {
+    if (a.size() != 2) return "usage";
+    VehicleController* v = VehiclePackage::of(c.engine).playerVehicle();
+    if (!v) return "no current player vehicle";
+    const double low = std::stod(a[0]), high = std::stod(a[1]);
+    const double kmh = v->speed();
+    if (kmh < low || kmh > high)
+        return "speed is " + std::to_string(kmh) + " km/h, expected " + a[0] + " to " + a[1];
+    return "";
+}
+
+std::string printPosition(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return "usage";
+    GameObject* g = c.engine.findPath(a[0], true);
+    if (!g) return "no object " + a[0];
+    const glm::vec3 p = g->transform().position();
+    c.out << a[0] << "=" << std::fixed << std::setprecision(3) << p.x << " " << p.y << " " << p.z
+          << std::endl;
+    return "";
+}
+
+}  // namespace
 
 void PhysicsCommands::registerAll(AutomationDriver& d) {
     d.addCommand("input", "input BUTTON on|off", input);
     d.addCommand("enter-zone", "enter-zone TAG", enterZone);
+    d.addCommand("expect-speed", "expect-speed MIN_KMH MAX_KMH", expectSpeed);
+    d.addPrintTopic("speed", "print speed", printSpeed);
+    d.addPrintTopic("position", "print position NAME", printPosition);
 }
 
 }  // namespace bl

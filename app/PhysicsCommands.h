@@ -10,15 +10,12 @@ struct CommandContext;
 
 // Automation commands of the physics and vehicle packages:
 //   input BUTTON on|off   (gas, brake, left, right, handbrake, headlights, nitro)
+//   expect-speed MIN MAX  (the player vehicle's speed in km/h lies within)
 //   enter-zone TAG        (the player vehicle onto the first active trigger whose object has TAG)
-// and the `print` topics `speed` (player vehicle, km/h) and `position NAME`, which the core
-// `print` command forwards here.
+// and the `print` topics `speed` (player vehicle, km/h) and `position NAME`.
 class PhysicsCommands {
   public:
     static void registerAll(AutomationDriver& driver);
-    // Handles `print speed` and `print position NAME`; false when the topic is not ours.
-    static bool print(const std::vector<std::string>& args, CommandContext& ctx,
-                      std::string& error);
 };
 
 }  // namespace bl
