@@ -1,0 +1,62 @@
+#include "platform/crash/CrashReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <stdexcept>
+
+#include "tests/prefs/TempDir.h"
+#include "tests/support/EngineFixture.h"
+
+namespace bl::test {
+namespace {
+
+const std::regex kStamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z .*)");
+
+// Raises on its first frame and then every third frame, as a diagnostic script would.
+class Raiser : public Behaviour {
+  public:
+    void everyFrame() override {
+        if (frames_++ % 3 == 0) throw std::runtime_error("test exception please ignore");
+    }
+
+  private:
+    int frames_ = 0;
+};
+
+TEST(CrashReporter, EachReportIsOneStampedLineInTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("crashes.log");
+    {
+        CrashReporter crash(path);
+        EXPECT_TRUE(dir.names().empty());  // no file until something is reported
+        EXPECT_TRUE(crash.record("first"));
+        EXPECT_TRUE(crash.record("two\nlines\r\n"));
+    }
+    CrashReporter again(path);
+    again.record("next session");
+    const auto lines = CrashReporter::readLog(path);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& l : lines) EXPECT_TRUE(std::regex_match(l, kStamp)) << l;
+    EXPECT_EQ(lines[1].substr(25), "two\\nlines\\n");
+    EXPECT_EQ(again.records(), std::vector<std::string>{lines[2]});
+    EXPECT_FALSE(CrashReporter(dir.file("no/such/dir/crashes.log")).record("lost"));
+}
+
+class CrashReporterEngineTest : public EngineFixture {};
+
+TEST_F(CrashReporterEngineTest, TheEnginesCaughtExceptionsAreRecorded) {
+    TempDir dir;
+    CrashReporter crash(dir.file("crashes.log"));
+    engine->setCrashReporter(crash.sink());
+    loadScene([](Scene& s) { s.createRoot("tester").addComponent<Raiser>(); });
+    step(6);  // seven frames with the loading one: raises on 1, 4 and 7
+    const auto lines = CrashReporter::readLog(crash.path());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("test exception please ignore"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("tester"), std::string::npos) << lines[0];
+    engine->shutdown();  // the reporter outlives the engine's last report
+}
+
+}  // namespace
+}  // namespace bl::test
