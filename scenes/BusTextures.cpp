@@ -1,0 +1,82 @@
+#include "scenes/BusTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace bl {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr int kDiscSize = 64;
+
+std::uint8_t byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Fills an image from a colour function of the pixel centre in 0..1 coordinates.
+std::shared_ptr<Texture> paint(const std::string& name, int w, int h,
+                               const std::function<glm::vec4(glm::vec2)>& at) {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(w * h * 4));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const glm::vec4 c = at({(x + 0.5f) / w, (y + 0.5f) / h});
+            for (int k = 0; k < 4; ++k) rgba.push_back(byte(c[k]));
+        }
+    return Texture::create(name, w, h, std::move(rgba));
+}
+
+// Distance from the disc centre (0..1 at the rim) and the angle in radians.
+glm::vec2 polar(glm::vec2 uv) {
+    const glm::vec2 p = uv * 2.0f - 1.0f;
+    return {glm::length(p), std::atan2(p.y, p.x)};
+}
+
+// True within `halfWidth` radians of one of `count` evenly spaced spokes.
+bool onSpoke(float angle, int count, float offset, float halfWidth) {
+    const float step = 2.0f * kPi / static_cast<float>(count);
+    const float a = std::fmod(angle - offset + 4.0f * kPi + step * 0.5f, step) - step * 0.5f;
+    return std::abs(a) < halfWidth;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> BusTextures::flag(const std::string& name,
+                                           const std::array<glm::vec3, 3>& stripes) {
+    return paint(name, 48, 32, [&](glm::vec2 uv) {
+        const int band = std::min(2, static_cast<int>(uv.y * 3.0f));
+        // A slight shade towards the fly end reads as cloth.
+        const float shade = 1.0f - 0.12f * uv.x;
+        return glm::vec4(stripes[static_cast<std::size_t>(band)] * shade, 1.0f);
+    });
+}
+
+std::shared_ptr<Texture> BusTextures::rim(const std::string& name, const glm::vec3& metal,
+                                          int spokes) {
+    const glm::vec3 gap(0.05f, 0.05f, 0.06f);
+    return paint(name, kDiscSize, kDiscSize, [&](glm::vec2 uv) {
+        const glm::vec2 p = polar(uv);
+        const bool solid = p.x < 0.3f || p.x > 0.82f || onSpoke(p.y, spokes, 0.0f, 0.22f);
+        const float rimShade = (p.x > 0.82f && p.x < 0.9f) ? 0.75f : 1.0f;
+        return glm::vec4(solid ? metal * rimShade : gap, 1.0f);
+    });
+}
+
+std::shared_ptr<Texture> BusTextures::steering(const std::string& name, const glm::vec3& grip) {
+    const glm::vec3 hub(0.18f, 0.18f, 0.2f);
+    return paint(name, kDiscSize, kDiscSize, [&](glm::vec2 uv) {
+        const glm::vec2 p = polar(uv);
+        if (p.x > 0.98f) return glm::vec4(0.0f);
+        if (p.x > 0.78f) return glm::vec4(grip, 1.0f);
+        if (p.x < 0.28f) return glm::vec4(hub, 1.0f);
+        // Three spokes: left, right and down.
+        if (onSpoke(p.y, 3, -kPi * 0.5f, 0.16f)) return glm::vec4(hub * 1.3f, 1.0f);
+        return glm::vec4(0.0f);
+    });
+}
+
+}  // namespace bl

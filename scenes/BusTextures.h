@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/render/Texture.h"
+
+namespace bl {
+
+// Procedural textures for the bus parts the customization shop changes: flags, wheel rims and
+// steering wheels. Pure functions of their arguments.
+class BusTextures {
+  public:
+    // Three horizontal stripes.
+    static std::shared_ptr<Texture> flag(const std::string& name,
+                                         const std::array<glm::vec3, 3>& stripes);
+    // A disc with `spokes` spokes over dark gaps, for the cylinder caps of the rims.
+    static std::shared_ptr<Texture> rim(const std::string& name, const glm::vec3& metal,
+                                        int spokes);
+    // Rim, three spokes and hub; transparent between them.
+    static std::shared_ptr<Texture> steering(const std::string& name, const glm::vec3& grip);
+};
+
+}  // namespace bl
