@@ -1,5 +1,7 @@
 #include "app/ServiceCommands.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,11 @@ namespace {
 using Args = std::vector<std::string>;
 
 std::size_t parseCount(const std::string& s) {
-    std::size_t used = 0;
-    const long v = std::stol(s, &used);
-    if (used != s.size() || v < 0) throw std::invalid_argument("not a count: '" + s + "'");
-    return static_cast<std::size_t>(v);
+    const bool digits = !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!digits) throw std::invalid_argument("not a count: '" + s + "'");
+    return static_cast<std::size_t>(std::stoul(s));
 }
 
 std::string appState(AdNetwork& ads, const Args& a) {
