@@ -101,9 +101,11 @@ void ServiceWorker::run(const std::shared_ptr<State>& s) {
     while (!s->stopping) {
         if (s->nothingDue()) {
             s->idle.notify_all();
-            if (s->clock == Clock::Real && !s->queue.empty())
-                s->wake.wait_until(lock, s->queue.begin()->first);
-            else
+            if (s->clock == Clock::Real && !s->queue.empty()) {
+                // A copy: the queue's own key may be freed while we wait unlocked.
+                const TimePoint due = s->queue.begin()->first;
+                s->wake.wait_until(lock, due);
+            } else
                 s->wake.wait(lock);
             continue;
         }
