@@ -7,15 +7,12 @@ namespace bl {
 
 namespace {
 
-constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kNames{{
+constexpr std::array<std::pair<DependencyStatus, std::string_view>, 5> kNames{{
     {DependencyStatus::Available, "Available"},
-    {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
-    {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
-    {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
-    {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
-    {DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
-    {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
-    {DependencyStatus::UnavailableOther, "UnavailableOther"},
+    {DependencyStatus::Missing, "Missing"},
+    {DependencyStatus::Disabled, "Disabled"},
+    {DependencyStatus::UpdateRequired, "UpdateRequired"},
+    {DependencyStatus::Other, "Other"},
 }};
 
 }  // namespace
@@ -23,7 +20,7 @@ constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kNames{{
 std::string_view dependencyStatusName(DependencyStatus status) {
     for (const auto& [s, name] : kNames)
         if (s == status) return name;
-    return "UnavailableOther";
+    return "Other";
 }
 
 std::optional<DependencyStatus> dependencyStatusFromName(std::string_view name) {

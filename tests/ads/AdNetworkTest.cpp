@@ -115,16 +115,16 @@ TEST(AdNetwork, ResponseInfoNamesTheUnitAndTheKeywords) {
     Log log;
     AdNetwork net(manualAdSettings(), log);
     std::shared_ptr<InterstitialAd> held;
-    net.loadInterstitial("unit-7", AdRequest().addKeyword("kiln-admob-sample"),
+    net.loadInterstitial("unit-7", AdRequest().addKeyword("bus-games"),
                          [&](auto ad, auto) { held = ad; });
     net.advance(2ms);
     ASSERT_TRUE(held);
     const std::string text = held->responseInfo().toString();
     EXPECT_NE(text.find("unit-7"), std::string::npos) << text;
-    EXPECT_NE(text.find("kiln-admob-sample"), std::string::npos) << text;
+    EXPECT_NE(text.find("bus-games"), std::string::npos) << text;
     const auto history = net.loadHistory();
     ASSERT_EQ(history.size(), 1u);
-    EXPECT_EQ(history[0].keywords, std::vector<std::string>{"kiln-admob-sample"});
+    EXPECT_EQ(history[0].keywords, std::vector<std::string>{"bus-games"});
 }
 
 TEST(AdNetwork, AppStateReportsChangesOnly) {
