@@ -7,6 +7,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/PhysicsCommands.h"
 #include "app/PrefCheckpointSystem.h"
+#include "app/RenderCommands.h"
+#include "app/WindowedPlatform.h"
+#include "app/WindowedRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -18,6 +21,7 @@ namespace bl {
 
 void Application::registerCommands(AutomationDriver& driver) {
     PhysicsCommands::registerAll(driver);
+    RenderCommands::registerAll(driver);
 }
 
 void Application::installSystems(Engine& engine) const {
@@ -34,11 +38,6 @@ int Application::run() {
                   << ec.message() << std::endl;
         return 1;
     }
-    if (!options_.headless) {
-        std::cerr << "busline: the windowed game is not built yet; run with --headless"
-                  << std::endl;
-        return 2;
-    }
     Engine engine(options_.seed);
     engine.log().setConsole(true);
     engine.log().openFile(options_.dataDir + "/busline.log");
@@ -46,6 +45,9 @@ int Application::run() {
     if (!prefs) return 1;
     engine.setPrefs(prefs.get());
     engine.addSystem(std::make_unique<PrefCheckpointSystem>(*prefs));
+    // Window (or null backends headless), input first so every later system sees this frame's input.
+    auto platform = WindowedPlatform::install(engine, options_, std::cerr);
+    if (!platform) return 1;
     installSystems(engine);
     GameScenes::registerAll(engine);
     if (!engine.hasScene(options_.startScene)) {
@@ -53,7 +55,9 @@ int Application::run() {
         return 2;
     }
     engine.loadSceneAsync(options_.startScene);
-    const int rc = runHeadless(engine);
+    const int rc = options_.headless ? runHeadless(engine)
+                                     : WindowedRunner::run(engine, *platform, options_.fps, options_.script,
+                                                           registerCommands, std::cout, std::cerr);
     engine.quit();
     // Scripts may still write saves while they are torn down: the store goes last.
     engine.shutdown();

@@ -20,8 +20,8 @@ class GlCaptureTest : public RenderSceneFixture {
         camera->setBackgroundColor({0, 0, 1, 1});
     }
 
-    Image capture() {
-        Image img;
+    Bitmap capture() {
+        Bitmap img;
         std::string error;
         EXPECT_TRUE(render->capture(img, error)) << error;
         return img;
@@ -32,7 +32,7 @@ TEST_F(GlCaptureTest, BoxInFrontShowsItsColourOverTheBackground) {
     auto red = std::make_shared<Material>("red", "Unlit");
     red->setColor({1, 0, 0, 1});
     addBox("box", {0, 0, 3}, red);
-    const Image img = capture();
+    const Bitmap img = capture();
     ASSERT_EQ(img.width, 160);
     ASSERT_EQ(img.height, 90);
     const auto* mid = img.pixel(80, 45);
@@ -47,7 +47,7 @@ TEST_F(GlCaptureTest, ObjectOnTheRightAppearsOnTheRightOfTheFrame) {
     auto red = std::make_shared<Material>("red", "Unlit");
     red->setColor({1, 0, 0, 1});
     addBox("box", {1.5f, 0, 4}, red);
-    const Image img = capture();
+    const Bitmap img = capture();
     EXPECT_GT(img.pixel(110, 45)[0], 200);
     EXPECT_LT(img.pixel(50, 45)[0], 50);
 }

@@ -1,0 +1,137 @@
+#include "app/RenderCommands.h"
+
+#include <string>
+#include <vector>
+
+#include "app/AutomationDriver.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
+
+namespace bl {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::string pathOf(const GameObject& g) {
+    std::string path = g.name();
+    for (const GameObject* p = g.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+std::string describe(const Button& b) {
+    std::string s =
+        pathOf(b.gameObject()) + " -> " + (b.operation().empty() ? "(unbound)" : b.operation());
+    if (!b.argument().empty()) s += " \"" + b.argument() + "\"";
+    if (!b.interactable()) s += " (not interactable)";
+    return s;
+}
+
+// The single clickable button bound to the operation and argument (no argument: an empty one).
+Button* findButton(const Args& a, Engine& e, std::string& error) {
+    if (a.empty() || a.size() > 2) {
+        error = "usage: OPERATION [ARG]";
+        return nullptr;
+    }
+    const std::string arg = a.size() == 2 ? a[1] : "";
+    std::vector<Button*> matches;
+    for (Button* b : e.findObjectsOfType<Button>())
+        if (b->clickable() && b->operation() == a[0] && b->argument() == arg) matches.push_back(b);
+    if (matches.size() == 1) return matches.front();
+    error =
+        matches.empty()
+            ? "no active, interactable button is bound to " + a[0] + (arg.empty() ? "" : " " + arg)
+            : std::to_string(matches.size()) + " buttons are bound to " + a[0] +
+                  (arg.empty() ? "" : " " + arg) + ": " + pathOf(matches[0]->gameObject()) + ", " +
+                  pathOf(matches[1]->gameObject());
+    return nullptr;
+}
+
+std::string press(const Args& a, CommandContext& c) {
+    std::string error;
+    Button* b = findButton(a, c.engine, error);
+    if (!b) return error;
+    b->click();
+    return "";
+}
+
+std::string click(const Args& a, CommandContext& c) {
+    std::string error;
+    Button* b = findButton(a, c.engine, error);
+    if (!b) return error;
+    auto* ui = c.engine.system<UiSystem>();
+    auto* input = c.engine.system<InputSystem>();
+    if (!ui || !input) return "no UI in this run";
+    const std::vector<UiNode> nodes = ui->layout();
+    for (const UiNode& n : nodes) {
+        if (n.button != b) continue;
+        const glm::vec2 at = n.rect.center();
+        if (const UiNode* top = ui->hitTest(nodes, at); !top || top->button != b)
+            return pathOf(b->gameObject()) + " is covered at its centre";
+        input->inject(InputEvent::pointerMove(at));
+        input->inject(InputEvent::pointerDown(at));
+        input->inject(InputEvent::pointerUp(at));
+        c.runFrames(1);
+        return "";
+    }
+    return pathOf(b->gameObject()) + " is not on a canvas";
+}
+
+std::string listButtons(const Args&, CommandContext& c) {
+    for (Button* b : c.engine.findObjectsOfType<Button>())
+        if (b->isActiveAndEnabled()) c.out << describe(*b) << "\n";
+    c.out.flush();
+    return "";
+}
+
+bool capture(CommandContext& c, Bitmap& out, std::string& error) {
+    auto* render = c.engine.system<RenderSystem>();
+    if (!render) {
+        error = "no renderer in this run";
+        return false;
+    }
+    if (!render->capture(out, error)) {
+        error = "cannot take a screenshot: " + error;
+        return false;
+    }
+    return true;
+}
+
+std::string screenshot(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return "usage: screenshot FILE.png";
+    // Only PNG files: a script cannot overwrite saves or logs through this command.
+    const std::string& file = a[0];
+    if (file.size() < 5 || file.compare(file.size() - 4, 4, ".png") != 0)
+        return "screenshot: the file must end in .png";
+    Bitmap img;
+    std::string error;
+    if (!capture(c, img, error)) return error;
+    if (!img.savePng(file)) return "cannot write " + file;
+    c.out << "screenshot " << file << " " << img.width << "x" << img.height << "\n";
+    return "";
+}
+
+std::string expectNotBlank(const Args& a, CommandContext& c) {
+    if (!a.empty()) return "usage: expect-not-blank";
+    Bitmap img;
+    std::string error;
+    if (!capture(c, img, error)) return error;
+    const int colours = img.distinctColors(16);
+    if (colours < 16) return "the frame is blank (" + std::to_string(colours) + " colours)";
+    return "";
+}
+
+}  // namespace
+
+void RenderCommands::registerAll(AutomationDriver& driver) {
+    driver.addCommand("press", "press OPERATION [ARG]", press);
+    driver.addCommand("click", "click OPERATION [ARG]", click);
+    driver.addCommand("list-buttons", "list-buttons", listButtons);
+    driver.addCommand("screenshot", "screenshot FILE.png", screenshot);
+    driver.addCommand("expect-not-blank", "expect-not-blank", expectNotBlank);
+}
+
+}  // namespace bl

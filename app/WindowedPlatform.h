@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+
+#include "app/AppOptions.h"
+#include "platform/render/SdlWindow.h"
+
+namespace bl {
+
+class Engine;
+class RenderSystem;
+
+// The platform systems of a run: input, render, UI, audio and device information, added to the
+// engine in that order. Headless they use the null backends (screenshots through an offscreen
+// GL context when one can be had); windowed, an SDL window with OpenGL 3.3, SDL input and SDL
+// audio. Shuts the engine down before the window goes, so GL objects die with their context.
+class WindowedPlatform {
+  public:
+    static std::unique_ptr<WindowedPlatform> install(Engine& engine, const AppOptions& options,
+                                                     std::ostream& err);
+    ~WindowedPlatform();
+    WindowedPlatform(const WindowedPlatform&) = delete;
+    WindowedPlatform& operator=(const WindowedPlatform&) = delete;
+
+    bool hasWindow() const { return window_ != nullptr; }
+    // Shows the frame just drawn; false when nothing waits for the display (pace by hand).
+    bool present();
+
+  private:
+    explicit WindowedPlatform(Engine& engine) : engine_(engine) {}
+    void installHeadless(const AppOptions& options);
+    bool installWindowed(const AppOptions& options, std::ostream& err);
+    void onWindowEvent(const void* sdlEvent);
+
+    Engine& engine_;
+    std::unique_ptr<SdlWindow> window_;
+    RenderSystem* render_ = nullptr;
+};
+
+}  // namespace bl
