@@ -36,7 +36,7 @@ std::shared_ptr<Material> glowing(const std::string& name, const glm::vec3& ligh
 std::shared_ptr<Material> makePart(int part) {
     switch (static_cast<BusMaterials::Part>(part)) {
         case BusMaterials::Part::Glass:
-            return make("bus_glass", {{0.06f, 0.09f, 0.12f, 0.62f}, 0.3f, 0.95f});
+            return make("bus_glass", {{0.03f, 0.05f, 0.07f, 0.78f}, 0.4f, 0.95f});
         case BusMaterials::Part::Chrome:
             return make("bus_chrome", {{0.82f, 0.84f, 0.88f, 1.0f}, 0.9f, 0.85f});
         case BusMaterials::Part::Trim:

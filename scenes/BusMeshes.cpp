@@ -63,7 +63,8 @@ void pillars(MeshBuilder& mb, const BusDesign& d) {
 
 void accentStripe(MeshBuilder& mb, const BusDesign& d) {
     const float hw = d.halfWidth() + 0.01f;
-    const float front = d.stripeTop < d.noseTop ? d.frontZ() : d.cabinFrontZ();
+    // Round the bonnet only when the stripe stays clear of its rounded top edge.
+    const float front = d.stripeTop < d.noseTop - 0.25f ? d.frontZ() : d.cabinFrontZ();
     span(mb, {-hw, d.stripeBottom, d.rearZ() - 0.01f}, {hw, d.stripeTop, front + 0.01f});
 }
 

@@ -44,7 +44,7 @@ std::array<View, GarageViews::kCustomizationViews> customizationViews(const BusD
              {{-11.5f, 2.0f, 0.3f}, {0.0f, 1.5f, 0.0f}},                                 // paint
              {flag + glm::vec3(-2.6f, 2.2f, 3.6f), flag + glm::vec3(0.0f, 0.3f, 0.0f)},  // flag
              {{0.9f, 1.8f, d.frontZ() + 6.5f}, {0.0f, 1.3f, d.frontZ()}},                // horn
-             {{wheelSeat.x, wheelSeat.y + 0.55f, d.cabinFrontZ() + 0.9f}, wheelSeat},    // wheel
+             {{wheelSeat.x, wheelSeat.y + 0.5f, d.cabinFrontZ() + 0.6f}, wheelSeat},     // wheel
              {wheel + glm::vec3(-2.6f, 0.5f, 1.2f), wheel}}};                            // rims
 }
 
