@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -21,11 +24,18 @@ public:
     bool showAppOpenAd = true;
     bool ShowTestAds = false;
     bool isAdAlreadyShowing = false;
+    ScreenOrientation screenOrientationForAppOpenAd = ScreenOrientation::LandscapeLeft;
     std::string admobBannerIds, admobBannerLargeId, admobAdaptiveBannerIds;
     std::vector<std::string> admobInterstitialIds{""};
     std::string admobRewardedInterstitialID, admobRewardedVideoID, appOpenAdID;
 
     // State
+    std::shared_ptr<BannerView> bannerViewTop, bannerViewBottom, bannerViewTopLeft, bannerViewTopRight,
+        bannerViewBottomLeft, bannerViewBottomRight;
+    std::shared_ptr<InterstitialAd> interstitialAd0;
+    std::shared_ptr<RewardedInterstitialAd> rewardedInterstitialAD;
+    std::shared_ptr<RewardedAd> videoAD;
+    std::shared_ptr<AppOpenAd> thisAppOpenAd;
     int currentIndex = 0;
     bool isShowingAppOpenAd = false;
 
@@ -45,6 +55,7 @@ public:
     void LoadAppOpenAd();
     void ShowAdmobAppOpenAd();
     bool IsAdAvailable() const;
+    void OnAppStateChanged(AppState state);
     void HideBannersForAppOpenAd();
     void ShowBannersForAppOpenAd();
 
@@ -79,6 +90,15 @@ public:
     void hideAdmobBottomLeftBanner();
     void hideAdmobBottomRightBanner();
     void hideAllAdmobBanners();
+    void hideAdMobBanner(std::shared_ptr<BannerView>& banner);
+    void showAdmobBanner(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position);
+    void showAdmobBannerRectangle(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position);
+    void showAdmobBannerAdaptive(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position);
+
+    void RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad);
+    void RegisterEventHandlers(const std::shared_ptr<RewardedInterstitialAd>& ad);
+    void RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad);
+    void RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad);
 
     // Test ids of the ad network, used in test mode and as fall-backs.
     static constexpr const char* kTestBannerId = "ca-app-pub-3940256099942544/6300978111";
@@ -86,6 +106,20 @@ public:
     static constexpr const char* kTestRewardedInterstitialId = "ca-app-pub-3940256099942544/5354046379";
     static constexpr const char* kTestRewardedId = "ca-app-pub-3940256099942544/5224354917";
     static constexpr const char* kTestAppOpenId = "ca-app-pub-3940256099942544/3419835294";
+    static constexpr const char* kInterstitialKeyword = "kiln-admob-sample";
+
+private:
+    AdNetwork& network() const;
+    // SDK callbacks arrive on the network's thread; the work runs on the main thread, and only
+    // while this manager still exists.
+    template <class... Args>
+    std::function<void(Args...)> onMain(std::function<void(AdsManager&, Args...)> work);
+    void placeBanner(std::shared_ptr<BannerView>& slot, const std::string& id, AdSize size,
+                     AdPosition position);
+    template <class Ad>
+    void logEvents(const std::shared_ptr<Ad>& ad, const std::string& name);
+    void forEachSlot(const std::function<void(std::shared_ptr<BannerView>&)>& fn);
+    bool appStateSubscribed_ = false;
 };
 
 }  // namespace bl

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -20,7 +21,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ServiceHolder.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeName.h"
 
 namespace bl {
 
@@ -102,6 +105,23 @@ class Engine {
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
+    }
+
+    // Plain services (SDK stand-ins) kept among the systems.
+    template <class T>
+    T& provideService(std::unique_ptr<T> service) {
+        return addSystem(std::make_unique<ServiceHolder<T>>(std::move(service))).get();
+    }
+    // Throws when the service was never provided.
+    template <class T>
+    T& service() const {
+        auto* holder = system<ServiceHolder<T>>();
+        if (!holder) throw std::logic_error("service " + TypeName::of<T>() + " is not provided");
+        return holder->get();
+    }
+    template <class T>
+    bool hasService() const {
+        return system<ServiceHolder<T>>() != nullptr;
     }
 
     // One frame of the loop, `realSeconds` long before time scale.

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "scenes/SoundManagerContent.h"
+#include "shell/SoundManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace bl::test {
+namespace {
+
+class SoundManagerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        SoundManager::_SoundManager.reset();
+        engine->addSystem(std::make_unique<AudioSystem>(*engine));
+        for (int index : {0, 1})
+            engine->registerScene(index, "with manager", [](Scene& s) {
+                SoundManagerContent::build(s.createRoot("SoundManager"));
+                s.createRoot("marker" );
+            });
+        engine->loadSceneAsync(0);
+        step();
+    }
+    SoundManager& manager() { return *SoundManager::_SoundManager; }
+};
+
+TEST_F(SoundManagerTest, OneLiveInstanceAcrossLoadsAndTheMusicPlaysOn) {
+    Ref<SoundManager> first = SoundManager::_SoundManager;
+    manager().playMainMenuSounds();
+    step(30);
+    const double played = manager().musicSource->time();
+    ASSERT_GT(played, 0.0);
+    engine->loadSceneAsync(1);
+    step();
+    EXPECT_TRUE(SoundManager::_SoundManager == first);
+    EXPECT_EQ(engine->findObjectsOfType<SoundManager>().size(), 1u);
+    EXPECT_TRUE(manager().musicSource->isPlaying());
+    EXPECT_GT(manager().musicSource->time(), played) << "no restart";
+    EXPECT_TRUE(manager().musicSource->loop());
+    EXPECT_FALSE(manager().sfxSource->loop());
+}
+
+TEST_F(SoundManagerTest, AClickCutsOffAVoiceOverWhileTheResultJinglePlaysOn) {
+    prefs.setInt("selectlevelmode", 3);
+    manager().playLevelCompleteSound();
+    manager().playObjectiveOpenSound();
+    EXPECT_TRUE(manager().sfxSource->clip() == manager().objectivesoundmode1[3]);
+    step(5);
+    manager().playButtonClickSound();
+    EXPECT_TRUE(manager().sfxSource->clip() == manager().buttonClick);
+    EXPECT_TRUE(manager().sfxSource->isPlaying());
+    EXPECT_TRUE(manager().levelFail_CompleteSource->isPlaying());
+    EXPECT_TRUE(manager().levelFail_CompleteSource->clip() == manager().levelComplete);
+}
+
+TEST_F(SoundManagerTest, AVolumeSetWithTheMenuMusicStaysForLaterTracks) {
+    manager().playMainMenuSounds(0.57f);
+    EXPECT_FLOAT_EQ(manager().musicSource->volume(), 0.57f);
+    manager().playLoadingSounds();
+    EXPECT_FLOAT_EQ(manager().musicSource->volume(), 0.57f);
+    EXPECT_TRUE(manager().musicSource->clip() == manager().loading);
+}
+
+TEST_F(SoundManagerTest, VolumesComeFromTheSavesWithFullVolumeByDefault) {
+    manager().changeVolume();
+    manager().sfxVolume();
+    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(manager().sfxSource->volume(), 1.0f);
+    prefs.setFloat("Vol", 0.25f);
+    prefs.setFloat("SFXVol", 0.5f);
+    manager().changeVolume();
+    manager().sfxVolume();
+    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(manager().sfxSource->volume(), 0.5f);
+}
+
+TEST_F(SoundManagerTest, ALevelWithoutAVoiceIsAnError) {
+    prefs.setInt("selectlevelmode1", 99);
+    EXPECT_THROW(manager().playParkingObjectiveOpenSound(), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace bl::test
