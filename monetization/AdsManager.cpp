@@ -7,20 +7,27 @@ namespace bl {
 
 namespace {
 
-std::string errorText(const std::optional<AdError>& error) { return error ? error->toString() : ""; }
+std::string errorText(const std::optional<AdError>& error) {
+    return error ? error->toString() : "";
+}
 
 std::string paidLine(const std::string& name, const AdValue& v) {
     return name + " paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".";
 }
 
-const char* boolText(bool b) { return b ? "True" : "False"; }
+const char* boolText(bool b) {
+    return b ? "True" : "False";
+}
 
 }  // namespace
 
-AdNetwork& AdsManager::network() const { return engine().service<AdNetwork>(); }
+AdNetwork& AdsManager::network() const {
+    return engine().service<AdNetwork>();
+}
 
 template <class... Args>
-std::function<void(Args...)> AdsManager::onMain(std::function<void(AdsManager&, Args...)> work) {
+std::function<void(Args...)> AdsManager::onMain(
+    std::type_identity_t<std::function<void(AdsManager&, Args...)>> work) {
     MainThreadQueue* queue = &engine().mainThread();
     Ref<AdsManager> self(this);
     return [queue, self, work](Args... args) {
@@ -56,7 +63,8 @@ void AdsManager::checkForAdIds() {
     if (admobInterstitialIds.empty()) admobInterstitialIds.push_back("");
     for (auto& id : admobInterstitialIds)
         if (id.empty()) id = kTestInterstitialId;
-    if (admobRewardedInterstitialID.empty()) admobRewardedInterstitialID = kTestRewardedInterstitialId;
+    if (admobRewardedInterstitialID.empty())
+        admobRewardedInterstitialID = kTestRewardedInterstitialId;
     if (admobRewardedVideoID.empty()) admobRewardedVideoID = kTestRewardedId;
     if (appOpenAdID.empty()) appOpenAdID = kTestAppOpenId;
 }
@@ -93,10 +101,12 @@ void AdsManager::loadAdMobInterstital0() {
         onMain<std::shared_ptr<InterstitialAd>, std::optional<AdError>>(
             [](AdsManager& m, std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
                 if (!ad || error) {
-                    m.engine().log().error("interstitial ad failed to load an ad with error : " + errorText(error));
+                    m.engine().log().error("interstitial ad failed to load an ad with error : " +
+                                           errorText(error));
                     return;
                 }
-                m.engine().log().info("Interstitial ad loaded with response : " + ad->responseInfo().toString());
+                m.engine().log().info("Interstitial ad loaded with response : " +
+                                      ad->responseInfo().toString());
                 m.interstitialAd0 = ad;
             }));
 }
@@ -114,22 +124,27 @@ void AdsManager::showAdmobInterstitial() {
 
 template <class Ad>
 void AdsManager::logEvents(const std::shared_ptr<Ad>& ad, const std::string& name) {
-    ad->onPaid().add(onMain<AdValue>([name](AdsManager& m, AdValue v) { m.engine().log().info(paidLine(name, v)); }));
-    ad->onImpression().add(onMain<>([name](AdsManager& m) { m.engine().log().info(name + " recorded an impression."); }));
-    ad->onClicked().add(onMain<>([name](AdsManager& m) { m.engine().log().info(name + " was clicked."); }));
-    ad->onOpened().add(
-        onMain<>([name](AdsManager& m) { m.engine().log().info(name + " full screen content opened."); }));
-    ad->onClosed().add(
-        onMain<>([name](AdsManager& m) { m.engine().log().info(name + " full screen content closed."); }));
+    ad->onPaid().add(onMain<AdValue>(
+        [name](AdsManager& m, AdValue v) { m.engine().log().info(paidLine(name, v)); }));
+    ad->onImpression().add(onMain<>(
+        [name](AdsManager& m) { m.engine().log().info(name + " recorded an impression."); }));
+    ad->onClicked().add(
+        onMain<>([name](AdsManager& m) { m.engine().log().info(name + " was clicked."); }));
+    ad->onOpened().add(onMain<>(
+        [name](AdsManager& m) { m.engine().log().info(name + " full screen content opened."); }));
+    ad->onClosed().add(onMain<>(
+        [name](AdsManager& m) { m.engine().log().info(name + " full screen content closed."); }));
     ad->onFailedToOpen().add(onMain<AdError>([name](AdsManager& m, AdError e) {
-        m.engine().log().error(name + " failed to open full screen content with error : " + e.toString());
+        m.engine().log().error(name +
+                               " failed to open full screen content with error : " + e.toString());
     }));
 }
 
 void AdsManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad) {
     logEvents(ad, "Interstitial ad");
     ad->onClosed().add(onMain<>([](AdsManager& m) { m.loadAdMobInterstital0(); }));
-    ad->onFailedToOpen().add(onMain<AdError>([](AdsManager& m, AdError) { m.loadAdMobInterstital0(); }));
+    ad->onFailedToOpen().add(
+        onMain<AdError>([](AdsManager& m, AdError) { m.loadAdMobInterstital0(); }));
 }
 
 // ---- rewarded kinds ---------------------------------------------------------------------
@@ -143,10 +158,12 @@ void AdsManager::loadAdmobRewardedInterstitial() {
     network().loadRewardedInterstitial(
         ShowTestAds ? kTestRewardedInterstitialId : admobRewardedInterstitialID, AdRequest(),
         onMain<std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>>(
-            [](AdsManager& m, std::shared_ptr<RewardedInterstitialAd> ad, std::optional<AdError> error) {
+            [](AdsManager& m, std::shared_ptr<RewardedInterstitialAd> ad,
+               std::optional<AdError> error) {
                 if (!ad || error) {
-                    m.engine().log().error("rewarded interstitial ad failed to load an ad with error : " +
-                                           errorText(error));
+                    m.engine().log().error(
+                        "rewarded interstitial ad failed to load an ad with error : " +
+                        errorText(error));
                     return;
                 }
                 m.engine().log().info("Rewarded interstitial ad loaded with response : " +
@@ -179,10 +196,12 @@ void AdsManager::LoadVideoAD() {
         onMain<std::shared_ptr<RewardedAd>, std::optional<AdError>>(
             [](AdsManager& m, std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
                 if (!ad || error) {
-                    m.engine().log().error("Rewarded ad failed to load an ad with error : " + errorText(error));
+                    m.engine().log().error("Rewarded ad failed to load an ad with error : " +
+                                           errorText(error));
                     return;
                 }
-                m.engine().log().info("Rewarded ad loaded with response : " + ad->responseInfo().toString());
+                m.engine().log().info("Rewarded ad loaded with response : " +
+                                      ad->responseInfo().toString());
                 m.videoAD = ad;
             }));
 }
@@ -197,7 +216,9 @@ void AdsManager::ShowAdmobRewardedVideoAd() {
     if (videoAD) RegisterEventHandlers(videoAD);
 }
 
-void AdsManager::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad) { logEvents(ad, "Rewarded ad"); }
+void AdsManager::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad) {
+    logEvents(ad, "Rewarded ad");
+}
 
 void AdsManager::rewardshow() {
     // Both thresholds are 2 megabytes.
@@ -213,19 +234,22 @@ void AdsManager::rewardshow() {
 
 // ---- app-open ---------------------------------------------------------------------------
 
-bool AdsManager::IsAdAvailable() const { return thisAppOpenAd != nullptr; }
+bool AdsManager::IsAdAvailable() const {
+    return thisAppOpenAd != nullptr;
+}
 
 void AdsManager::LoadAppOpenAd() {
-    network().loadAppOpen(ShowTestAds ? kTestAppOpenId : appOpenAdID, screenOrientationForAppOpenAd, AdRequest(),
-                          onMain<std::shared_ptr<AppOpenAd>, std::optional<AdError>>(
-                              [](AdsManager& m, std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
-                                  if (error || !ad) {
-                                      m.engine().log().info("Failed to load the ad. (reason: " +
-                                                            (error ? error->message : std::string()) + ")");
-                                      return;
-                                  }
-                                  m.thisAppOpenAd = ad;
-                              }));
+    network().loadAppOpen(
+        ShowTestAds ? kTestAppOpenId : appOpenAdID, screenOrientationForAppOpenAd, AdRequest(),
+        onMain<std::shared_ptr<AppOpenAd>, std::optional<AdError>>(
+            [](AdsManager& m, std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+                if (error || !ad) {
+                    m.engine().log().info("Failed to load the ad. (reason: " +
+                                          (error ? error->message : std::string()) + ")");
+                    return;
+                }
+                m.thisAppOpenAd = ad;
+            }));
 }
 
 void AdsManager::ShowAdmobAppOpenAd() {
@@ -241,9 +265,12 @@ void AdsManager::ShowAdmobAppOpenAd() {
 
 void AdsManager::RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad) {
     const std::string name = "App open ad";
-    ad->onPaid().add(onMain<AdValue>([name](AdsManager& m, AdValue v) { m.engine().log().info(paidLine(name, v)); }));
-    ad->onImpression().add(onMain<>([name](AdsManager& m) { m.engine().log().info(name + " recorded an impression."); }));
-    ad->onClicked().add(onMain<>([name](AdsManager& m) { m.engine().log().info(name + " was clicked."); }));
+    ad->onPaid().add(onMain<AdValue>(
+        [name](AdsManager& m, AdValue v) { m.engine().log().info(paidLine(name, v)); }));
+    ad->onImpression().add(onMain<>(
+        [name](AdsManager& m) { m.engine().log().info(name + " recorded an impression."); }));
+    ad->onClicked().add(
+        onMain<>([name](AdsManager& m) { m.engine().log().info(name + " was clicked."); }));
     ad->onOpened().add(onMain<>([name](AdsManager& m) {
         m.engine().log().info(name + " full screen content opened.");
         m.isShowingAppOpenAd = true;
@@ -256,7 +283,8 @@ void AdsManager::RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad) {
         m.ShowBannersForAppOpenAd();
     }));
     ad->onFailedToOpen().add(onMain<AdError>([name](AdsManager& m, AdError e) {
-        m.engine().log().error(name + " failed to open full screen content with error : " + e.toString());
+        m.engine().log().error(name +
+                               " failed to open full screen content with error : " + e.toString());
         m.thisAppOpenAd.reset();
         m.LoadAppOpenAd();
         m.ShowBannersForAppOpenAd();
@@ -295,30 +323,37 @@ void AdsManager::placeBanner(std::shared_ptr<BannerView>& slot, const std::strin
     slot->loadAd(request);
 }
 
-void AdsManager::showAdmobBanner(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position) {
+void AdsManager::showAdmobBanner(std::shared_ptr<BannerView>& slot, AdSize size,
+                                 AdPosition position) {
     placeBanner(slot, admobBannerIds, size, position);
 }
 
-void AdsManager::showAdmobBannerRectangle(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position) {
+void AdsManager::showAdmobBannerRectangle(std::shared_ptr<BannerView>& slot, AdSize size,
+                                          AdPosition position) {
     placeBanner(slot, admobBannerLargeId, size, position);
 }
 
-void AdsManager::showAdmobBannerAdaptive(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position) {
+void AdsManager::showAdmobBannerAdaptive(std::shared_ptr<BannerView>& slot, AdSize size,
+                                         AdPosition position) {
     placeBanner(slot, admobAdaptiveBannerIds, size, position);
 }
 
-#define BL_BANNER_OPS(Pos)                                                                                       \
-    void AdsManager::showAdMobBanner##Pos() { showAdmobBanner(bannerView##Pos, AdSize::banner(), AdPosition::Pos); } \
-    void AdsManager::showAdMobRectangleBanner##Pos() {                                                           \
-        showAdmobBannerRectangle(bannerView##Pos, AdSize::mediumRectangle(), AdPosition::Pos);                   \
-    }                                                                                                            \
-    void AdsManager::showAdMobSmartBanner##Pos() {                                                               \
-        showAdmobBanner(bannerView##Pos, AdSize::smartBanner(), AdPosition::Pos);                                \
-    }                                                                                                            \
-    void AdsManager::showAdmobAdpativeBanner##Pos() {                                                            \
-        showAdmobBannerAdaptive(bannerView##Pos, AdSize::adaptiveFullWidth(), AdPosition::Pos);                  \
-    }                                                                                                            \
-    void AdsManager::hideAdmob##Pos##Banner() { hideAdMobBanner(bannerView##Pos); }
+#define BL_BANNER_OPS(Pos)                                                                      \
+    void AdsManager::showAdMobBanner##Pos() {                                                   \
+        showAdmobBanner(bannerView##Pos, AdSize::banner(), AdPosition::Pos);                    \
+    }                                                                                           \
+    void AdsManager::showAdMobRectangleBanner##Pos() {                                          \
+        showAdmobBannerRectangle(bannerView##Pos, AdSize::mediumRectangle(), AdPosition::Pos);  \
+    }                                                                                           \
+    void AdsManager::showAdMobSmartBanner##Pos() {                                              \
+        showAdmobBanner(bannerView##Pos, AdSize::smartBanner(), AdPosition::Pos);               \
+    }                                                                                           \
+    void AdsManager::showAdmobAdpativeBanner##Pos() {                                           \
+        showAdmobBannerAdaptive(bannerView##Pos, AdSize::adaptiveFullWidth(), AdPosition::Pos); \
+    }                                                                                           \
+    void AdsManager::hideAdmob##Pos##Banner() {                                                 \
+        hideAdMobBanner(bannerView##Pos);                                                       \
+    }
 
 BL_BANNER_OPS(Top)
 BL_BANNER_OPS(Bottom)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ads/AdNetwork.h"
@@ -16,7 +17,7 @@ namespace bl {
 // shows banners of four kinds at six positions, shows the app-open ad on return to the
 // foreground and logs every ad event. Survives scene loads; reached through `instance`.
 class AdsManager : public Behaviour {
-public:
+  public:
     static inline Ref<AdsManager> instance;
 
     // Scene settings
@@ -30,8 +31,8 @@ public:
     std::string admobRewardedInterstitialID, admobRewardedVideoID, appOpenAdID;
 
     // State
-    std::shared_ptr<BannerView> bannerViewTop, bannerViewBottom, bannerViewTopLeft, bannerViewTopRight,
-        bannerViewBottomLeft, bannerViewBottomRight;
+    std::shared_ptr<BannerView> bannerViewTop, bannerViewBottom, bannerViewTopLeft,
+        bannerViewTopRight, bannerViewBottomLeft, bannerViewBottomRight;
     std::shared_ptr<InterstitialAd> interstitialAd0;
     std::shared_ptr<RewardedInterstitialAd> rewardedInterstitialAD;
     std::shared_ptr<RewardedAd> videoAD;
@@ -92,8 +93,10 @@ public:
     void hideAllAdmobBanners();
     void hideAdMobBanner(std::shared_ptr<BannerView>& banner);
     void showAdmobBanner(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position);
-    void showAdmobBannerRectangle(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position);
-    void showAdmobBannerAdaptive(std::shared_ptr<BannerView>& slot, AdSize size, AdPosition position);
+    void showAdmobBannerRectangle(std::shared_ptr<BannerView>& slot, AdSize size,
+                                  AdPosition position);
+    void showAdmobBannerAdaptive(std::shared_ptr<BannerView>& slot, AdSize size,
+                                 AdPosition position);
 
     void RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad);
     void RegisterEventHandlers(const std::shared_ptr<RewardedInterstitialAd>& ad);
@@ -103,17 +106,19 @@ public:
     // Test ids of the ad network, used in test mode and as fall-backs.
     static constexpr const char* kTestBannerId = "ca-app-pub-3940256099942544/6300978111";
     static constexpr const char* kTestInterstitialId = "ca-app-pub-3940256099942544/1033173712";
-    static constexpr const char* kTestRewardedInterstitialId = "ca-app-pub-3940256099942544/5354046379";
+    static constexpr const char* kTestRewardedInterstitialId =
+        "ca-app-pub-3940256099942544/5354046379";
     static constexpr const char* kTestRewardedId = "ca-app-pub-3940256099942544/5224354917";
     static constexpr const char* kTestAppOpenId = "ca-app-pub-3940256099942544/3419835294";
     static constexpr const char* kInterstitialKeyword = "kiln-admob-sample";
 
-private:
+  private:
     AdNetwork& network() const;
     // SDK callbacks arrive on the network's thread; the work runs on the main thread, and only
     // while this manager still exists.
     template <class... Args>
-    std::function<void(Args...)> onMain(std::function<void(AdsManager&, Args...)> work);
+    std::function<void(Args...)> onMain(
+        std::type_identity_t<std::function<void(AdsManager&, Args...)>> work);
     void placeBanner(std::shared_ptr<BannerView>& slot, const std::string& id, AdSize size,
                      AdPosition position);
     template <class Ad>

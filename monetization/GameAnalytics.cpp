@@ -5,6 +5,8 @@
 
 namespace bl {
 
-void GameAnalytics::send(Engine& engine, const std::string& name) { engine.service<Analytics>().logEvent(name); }
+void GameAnalytics::send(Engine& engine, const std::string& name) {
+    engine.service<Analytics>().logEvent(name);
+}
 
 }  // namespace bl

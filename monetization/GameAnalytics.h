@@ -8,7 +8,7 @@ class Engine;
 
 // The game's analytics events: bare names, sent once per occurrence.
 class GameAnalytics {
-public:
+  public:
     static constexpr const char* kGameInMainMenu = "Game_In_MainMenu";
     static constexpr const char* kSetting = "Setting";
     static constexpr const char* kCustomization = "Customization";

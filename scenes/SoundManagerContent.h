@@ -7,7 +7,7 @@ class SoundManager;
 
 // The sound manager's object: its three sources and every clip, made in code.
 class SoundManagerContent {
-public:
+  public:
     static constexpr int kRouteLevels = 10;
     static constexpr int kParkingLevels = 8;
     static constexpr int kSchoolLevels = 6;

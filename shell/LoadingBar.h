@@ -10,7 +10,7 @@ class Text;
 // The loading bar procedure every loading screen follows: set the bar, show its value with a
 // percent sign, and report the step that reaches 100 so the caller starts its scene load.
 class LoadingBar {
-public:
+  public:
     static constexpr float kStepWait = 0.001f;  // seconds of game time before each step
 
     // True exactly when `value` is 100.

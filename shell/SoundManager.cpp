@@ -30,36 +30,49 @@ void SoundManager::play(AudioSource& source, const Clip& clip) {
     source.play();
 }
 
-const SoundManager::Clip& SoundManager::entry(const ClipList& list, int index, const char* what) const {
+const SoundManager::Clip& SoundManager::entry(const ClipList& list, int index,
+                                              const char* what) const {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size())
         throw std::out_of_range(std::string(what) + ": no clip at " + std::to_string(index));
     return list[static_cast<std::size_t>(index)];
 }
 
-void SoundManager::playMainMenuSounds() { play(*musicSource, mainMenuSound); }
+void SoundManager::playMainMenuSounds() {
+    play(*musicSource, mainMenuSound);
+}
 
 void SoundManager::playMainMenuSounds(float volume) {
     playMainMenuSounds();
     musicSource->setVolume(volume);
 }
 
-void SoundManager::playLoadingSounds() { play(*musicSource, loading); }
+void SoundManager::playLoadingSounds() {
+    play(*musicSource, loading);
+}
 
 void SoundManager::playLoadingSounds(float volume) {
     playLoadingSounds();
     musicSource->setVolume(volume);
 }
 
-void SoundManager::playGameplaySounds() { play(*musicSource, gamePlaySound); }
+void SoundManager::playGameplaySounds() {
+    play(*musicSource, gamePlaySound);
+}
 
 void SoundManager::playGameplaySounds(float volume) {
     playGameplaySounds();
     musicSource->setVolume(volume);
 }
 
-void SoundManager::playButtonClickSound() { play(*sfxSource, buttonClick); }
-void SoundManager::playcheckpointSound() { play(*sfxSource, checkpoint); }
-void SoundManager::playEngineClickSound() { play(*sfxSource, enginesound); }
+void SoundManager::playButtonClickSound() {
+    play(*sfxSource, buttonClick);
+}
+void SoundManager::playcheckpointSound() {
+    play(*sfxSource, checkpoint);
+}
+void SoundManager::playEngineClickSound() {
+    play(*sfxSource, enginesound);
+}
 
 void SoundManager::playObjectiveOpenSound() {
     play(*sfxSource, entry(objectivesoundmode1, engine().prefs().getInt(SaveKeys::selectedLevel(0)),
@@ -67,18 +80,20 @@ void SoundManager::playObjectiveOpenSound() {
 }
 
 void SoundManager::playtriggerObjectiveOpenSound() {
-    play(*sfxSource, entry(secondobjectivesoundmode1,
-                           engine().prefs().getInt(SaveKeys::selectedLevel(0)), "secondobjectivesoundmode1"));
+    play(*sfxSource,
+         entry(secondobjectivesoundmode1, engine().prefs().getInt(SaveKeys::selectedLevel(0)),
+               "secondobjectivesoundmode1"));
 }
 
 void SoundManager::playParkingObjectiveOpenSound() {
-    play(*sfxSource,
-         entry(parkingobjective, engine().prefs().getInt(SaveKeys::selectedLevel(1)), "parkingobjective"));
+    play(*sfxSource, entry(parkingobjective, engine().prefs().getInt(SaveKeys::selectedLevel(1)),
+                           "parkingobjective"));
 }
 
 void SoundManager::playSchooldrivigObjectiveOpenSound() {
-    play(*sfxSource, entry(schooldrivingobjective, engine().prefs().getInt(SaveKeys::selectedLevel(2)),
-                           "schooldrivingobjective"));
+    play(*sfxSource,
+         entry(schooldrivingobjective, engine().prefs().getInt(SaveKeys::selectedLevel(2)),
+               "schooldrivingobjective"));
 }
 
 void SoundManager::playparkingindictionSound() {
@@ -90,14 +105,23 @@ void SoundManager::playRandomTrackSound() {
     play(*sfxSource, entry(randomtrack, engine().random().range(0, count), "randomtrack"));
 }
 
-void SoundManager::playendingSound() { play(*sfxSource, ending); }
-void SoundManager::playLevelFailedSound() { play(*levelFail_CompleteSource, levelFailed); }
-void SoundManager::playLevelCompleteSound() { play(*levelFail_CompleteSource, levelComplete); }
+void SoundManager::playendingSound() {
+    play(*sfxSource, ending);
+}
+void SoundManager::playLevelFailedSound() {
+    play(*levelFail_CompleteSource, levelFailed);
+}
+void SoundManager::playLevelCompleteSound() {
+    play(*levelFail_CompleteSource, levelComplete);
+}
 
-void SoundManager::sfxVolume() { sfxSource->setVolume(engine().prefs().getFloat(SaveKeys::kSfxVol, 1.0f)); }
+void SoundManager::sfxVolume() {
+    sfxSource->setVolume(engine().prefs().getFloat(SaveKeys::kSfxVol, 1.0f));
+}
 
 void SoundManager::changeVolume() {
-    engine().system<AudioSystem>()->setListenerVolume(engine().prefs().getFloat(SaveKeys::kVol, 1.0f));
+    engine().system<AudioSystem>()->setListenerVolume(
+        engine().prefs().getFloat(SaveKeys::kVol, 1.0f));
 }
 
 }  // namespace bl

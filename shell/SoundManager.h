@@ -14,7 +14,7 @@ class AudioSource;
 // Plays all music, clicks, voice-overs and jingles through three sources. One live instance,
 // made in the splash scene, survives every scene load; others reach it through _SoundManager.
 class SoundManager : public Behaviour {
-public:
+  public:
     using Clip = std::shared_ptr<AudioClip>;
     using ClipList = std::vector<Clip>;
 
@@ -22,7 +22,8 @@ public:
 
     Clip mainMenuSound, gamePlaySound, loading, buttonClick, checkpoint, enginesound, ending;
     Clip levelFailed, levelComplete;
-    ClipList objectivesoundmode1, secondobjectivesoundmode1, parkingobjective, schooldrivingobjective;
+    ClipList objectivesoundmode1, secondobjectivesoundmode1, parkingobjective,
+        schooldrivingobjective;
     ClipList parkingindiction, randomtrack;
     Ref<AudioSource> musicSource, sfxSource, levelFail_CompleteSource;
 
@@ -52,7 +53,7 @@ public:
     void sfxVolume();
     void changeVolume();
 
-private:
+  private:
     static void play(AudioSource& source, const Clip& clip);
     const Clip& entry(const ClipList& list, int index, const char* what) const;
 };

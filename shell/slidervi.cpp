@@ -4,7 +4,9 @@
 
 namespace bl {
 
-void slidervi::onFirstFrame() { startRoutine(rise()); }
+void slidervi::onFirstFrame() {
+    startRoutine(rise());
+}
 
 Routine slidervi::rise() {
     co_await WaitSeconds{5.0};

@@ -9,12 +9,12 @@ class Slider;
 
 // A slow bar: one step up every 5 seconds while its object is active.
 class slidervi : public Behaviour {
-public:
+  public:
     Ref<Slider> slider;
 
     void onFirstFrame() override;
 
-private:
+  private:
     Routine rise();
 };
 

@@ -12,7 +12,9 @@
 
 namespace bl {
 
-void splashscript::onFirstFrame() { startRoutine(startup()); }
+void splashscript::onFirstFrame() {
+    startRoutine(startup());
+}
 
 Routine splashscript::startup() {
     slider->setValue(0.0f);

@@ -11,7 +11,7 @@ class Text;
 // The splash: loading music, an app-open ad after 7 seconds, the bar from 0 to 100, then the
 // main menu.
 class splashscript : public Behaviour {
-public:
+  public:
     Ref<Text> percentage_txt;
     Ref<Slider> slider;
 
@@ -22,7 +22,7 @@ public:
     void setQuality();
     static int qualityForMemory(int megabytes);
 
-private:
+  private:
     Routine startup();
 };
 

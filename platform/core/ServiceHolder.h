@@ -10,12 +10,12 @@ namespace bl {
 // it with `engine.service<T>()` and it is shut down with the engine.
 template <class T>
 class ServiceHolder : public EngineSystem {
-public:
+  public:
     explicit ServiceHolder(std::unique_ptr<T> service) : service_(std::move(service)) {}
     T& get() { return *service_; }
     void shutdown() override { service_.reset(); }
 
-private:
+  private:
     std::unique_ptr<T> service_;
 };
 

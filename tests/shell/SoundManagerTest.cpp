@@ -10,14 +10,14 @@ namespace bl::test {
 namespace {
 
 class SoundManagerTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         SoundManager::_SoundManager.reset();
         engine->addSystem(std::make_unique<AudioSystem>(*engine));
         for (int index : {0, 1})
             engine->registerScene(index, "with manager", [](Scene& s) {
                 SoundManagerContent::build(s.createRoot("SoundManager"));
-                s.createRoot("marker" );
+                s.createRoot("marker");
             });
         engine->loadSceneAsync(0);
         step();

@@ -9,7 +9,8 @@ namespace {
 TEST(QualityTiers, OneLevelPerMemoryBand) {
     const std::vector<std::pair<int, int>> cases{{0, 1},    {2047, 1}, {2048, 2}, {4095, 2},
                                                  {4096, 3}, {6143, 3}, {6144, 5}, {65536, 5}};
-    for (const auto& [mb, level] : cases) EXPECT_EQ(splashscript::qualityForMemory(mb), level) << mb;
+    for (const auto& [mb, level] : cases)
+        EXPECT_EQ(splashscript::qualityForMemory(mb), level) << mb;
 }
 
 TEST(LoadingBarText, WholeNumbersWithoutFraction) {

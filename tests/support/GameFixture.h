@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "platform/ads/AdNetwork.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/messaging/Messaging.h"
+#include "platform/os/DeviceInfo.h"
+#include "tests/support/EngineFixture.h"
+
+namespace bl::test {
+
+// A headless engine with every system and service the game's scripts reach, the services on
+// manual clocks so a test decides when their reports arrive.
+class GameFixture : public EngineFixture {
+  protected:
+    static constexpr std::chrono::milliseconds kLatency{10};
+
+    GameFixture();
+
+    // Lets every report due within `rounds` latencies arrive and runs the frames that hand them
+    // to the scripts (a report may start another request, hence several rounds).
+    void settle(int rounds = 4);
+    AdNetwork& ads() { return engine->service<AdNetwork>(); }
+    Analytics& analytics() { return engine->service<Analytics>(); }
+    Messaging& messaging() { return engine->service<Messaging>(); }
+    DeviceInfo& device() { return *engine->system<DeviceInfo>(); }
+    std::size_t logCount(const std::string& text) const;
+
+    std::string analyticsPath;
+};
+
+}  // namespace bl::test
