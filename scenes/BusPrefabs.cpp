@@ -34,6 +34,9 @@ GameObject& BusPrefabs::build(GameObject& parent, int index) {
 }
 
 void BusPrefabs::registerTemplates(Engine& engine) {
+    // Installed now, at start-up: adding a system later, from inside a system's callback (a UI
+    // click that makes a bus), would change the engine's system list while it is walked.
+    BusMaterials::of(engine);
     for (int i = 0; i < kCount; ++i)
         engine.registerPrefab("bus" + std::to_string(i), [i](GameObject& root) { fill(root, i); });
 }

@@ -25,7 +25,8 @@ class BusPrefabs {
 
     // A new child "bus<index>" of `parent`. Checked index.
     static GameObject& build(GameObject& parent, int index);
-    // Templates "bus0".."bus4" for Engine::instantiate.
+    // Templates "bus0".."bus4" for Engine::instantiate; also installs the shared bus materials.
+    // Call at start-up.
     static void registerTemplates(Engine& engine);
     static const char* displayName(int index);
     // Body box (width, height to the roof, length), for colliders and camera framing.
