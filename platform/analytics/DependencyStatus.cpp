@@ -7,12 +7,15 @@ namespace bl {
 
 namespace {
 
-constexpr std::array<std::pair<DependencyStatus, std::string_view>, 5> kNames{{
+constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kNames{{
     {DependencyStatus::Available, "Available"},
-    {DependencyStatus::Missing, "Missing"},
-    {DependencyStatus::Disabled, "Disabled"},
-    {DependencyStatus::UpdateRequired, "UpdateRequired"},
-    {DependencyStatus::Other, "Other"},
+    {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
+    {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
+    {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
+    {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
+    {DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
+    {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
+    {DependencyStatus::UnavailableOther, "UnavailableOther"},
 }};
 
 }  // namespace
@@ -20,7 +23,7 @@ constexpr std::array<std::pair<DependencyStatus, std::string_view>, 5> kNames{{
 std::string_view dependencyStatusName(DependencyStatus status) {
     for (const auto& [s, name] : kNames)
         if (s == status) return name;
-    return "Other";
+    return "UnavailableOther";
 }
 
 std::optional<DependencyStatus> dependencyStatusFromName(std::string_view name) {

@@ -6,9 +6,18 @@
 namespace bl {
 
 // What the service's dependency check found.
-enum class DependencyStatus { Available, Missing, Disabled, UpdateRequired, Other };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdateRequired,
+    UnavailableUpdating,
+    UnavailableOther
+};
 
-// The status's text form: "Available", "Missing", "Disabled", "UpdateRequired", "Other".
+// The status's text form: "Available", "UnavailableMissing", ...
 std::string_view dependencyStatusName(DependencyStatus status);
 std::optional<DependencyStatus> dependencyStatusFromName(std::string_view name);
 

@@ -72,7 +72,7 @@ TEST(Analytics, RefusedNamesAreNotRecorded) {
 }
 
 TEST(Analytics, DependencyCheckReportsItsStatusLaterOnTheWorker) {
-    for (const auto status : {DependencyStatus::Available, DependencyStatus::Missing}) {
+    for (const auto status : {DependencyStatus::Available, DependencyStatus::UnavailableMissing}) {
         TempDir dir;
         Log log;
         AnalyticsSettings s = kManual;
@@ -91,7 +91,7 @@ TEST(Analytics, DependencyCheckReportsItsStatusLaterOnTheWorker) {
         EXPECT_NE(on, std::this_thread::get_id());
     }
     EXPECT_EQ(dependencyStatusName(DependencyStatus::Available), "Available");
-    EXPECT_EQ(dependencyStatusFromName("Missing"), DependencyStatus::Missing);
+    EXPECT_EQ(dependencyStatusFromName("UnavailableMissing"), DependencyStatus::UnavailableMissing);
 }
 
 TEST(Analytics, AnUnwritableLogKeepsEventsInMemoryAndSaysSoOnce) {
