@@ -16,6 +16,7 @@ struct AppOptions {
     int startScene = 0;
     int windowWidth = 1280;
     int windowHeight = 720;
+    std::string adSettings;  // how the local ad network behaves, e.g. "latency=50 fill=0.5"
 
     // Parses argv; on --help or an error prints and returns the exit code in `exitCode`.
     static std::optional<AppOptions> parse(int argc, char** argv, int& exitCode);

@@ -8,9 +8,14 @@
 #include "app/PhysicsCommands.h"
 #include "app/PrefCheckpointSystem.h"
 #include "app/RenderCommands.h"
+#include "app/ServiceCommands.h"
 #include "app/WindowedPlatform.h"
 #include "app/WindowedRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/crash/CrashReporter.h"
+#include "platform/messaging/Messaging.h"
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SqlitePrefStore.h"
@@ -22,12 +27,32 @@ namespace bl {
 void Application::registerCommands(AutomationDriver& driver) {
     PhysicsCommands::registerAll(driver);
     RenderCommands::registerAll(driver);
+    Engine& e = driver.context().engine;
+    ServiceCommands::registerAll(driver, e.service<AdNetwork>(), e.service<Analytics>(), e.service<Messaging>());
 }
 
 void Application::installSystems(Engine& engine) const {
     engine.addSystem(std::make_unique<OsServices>(engine, !options_.headless));
     PhysicsWorld::install(engine);
     VehiclePackage::install(engine);
+}
+
+bool Application::installServices(Engine& engine) const {
+    AdSettings ads;
+    ads.seed = options_.seed;
+    if (!options_.adSettings.empty()) {
+        const std::string why = ads.apply(options_.adSettings);
+        if (!why.empty()) {
+            std::cerr << "busline: --ad-settings: " << why << std::endl;
+            return false;
+        }
+    }
+    engine.provideService(std::make_unique<AdNetwork>(ads, engine.log()));
+    engine.provideService(std::make_unique<Analytics>(options_.dataDir + "/analytics.jsonl", engine.log()));
+    engine.provideService(std::make_unique<Messaging>(engine.prefs(), engine.log()));
+    auto& crashes = engine.provideService(std::make_unique<CrashReporter>(options_.dataDir + "/crashes.log"));
+    engine.setCrashReporter(crashes.sink());
+    return true;
 }
 
 int Application::run() {
@@ -49,6 +74,7 @@ int Application::run() {
     auto platform = WindowedPlatform::install(engine, options_, std::cerr);
     if (!platform) return 1;
     installSystems(engine);
+    if (!installServices(engine)) return 2;
     GameScenes::registerAll(engine);
     if (!engine.hasScene(options_.startScene)) {
         std::cerr << "busline: no scene with build index " << options_.startScene << std::endl;

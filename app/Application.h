@@ -17,6 +17,7 @@ class Application {
     static void registerCommands(AutomationDriver& driver);
     int runHeadless(Engine& engine);
     void installSystems(Engine& engine) const;
+    bool installServices(Engine& engine) const;
 
     AppOptions options_;
 };

@@ -1,5 +1,6 @@
 #include "app/WindowedPlatform.h"
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
@@ -75,6 +76,13 @@ void WindowedPlatform::onWindowEvent(const void* sdlEvent) {
         window_->toggleFullscreen();
     } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         render_->setScreenSize(window_->drawableSize());
+    } else if (e.type == SDL_WINDOWEVENT && engine_.hasService<AdNetwork>()) {
+        // Leaving and coming back to the window is what the ad network calls the app's state.
+        const auto ev = e.window.event;
+        if (ev == SDL_WINDOWEVENT_MINIMIZED || ev == SDL_WINDOWEVENT_FOCUS_LOST)
+            engine_.service<AdNetwork>().setAppState(AppState::Background);
+        if (ev == SDL_WINDOWEVENT_RESTORED || ev == SDL_WINDOWEVENT_FOCUS_GAINED)
+            engine_.service<AdNetwork>().setAppState(AppState::Foreground);
     }
 }
 

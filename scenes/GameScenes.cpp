@@ -1,12 +1,22 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/PendingScene.h"
 #include "scenes/ProvingGround.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/SplashScene.h"
+#include "shell/SceneTable.h"
 
 namespace bl {
 
 void GameScenes::registerAll(Engine& engine) {
+    engine.registerScene(SceneTable::kSplash, "Splash", SplashScene::build);
+    engine.registerScene(SceneTable::kMainMenu, "MainMenu",
+                         [](Scene& s) { PendingScene::build(s, "Main menu"); });
+    engine.registerScene(SceneTable::kGameplay, "Gameplay",
+                         [](Scene& s) { PendingScene::build(s, "Route, parking and school levels"); });
+    engine.registerScene(SceneTable::kRace, "GearShiftRace",
+                         [](Scene& s) { PendingScene::build(s, "Gear-shift race"); });
     engine.registerScene(kSandbox, "Sandbox", SandboxScene::build);
     engine.registerScene(ProvingGround::kBuildIndex, "ProvingGround", ProvingGround::build);
 }
