@@ -32,7 +32,8 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, int& exitCode
         ->capture_default_str();
     app.add_option("--window", window, "Window size WxH (default 1280x720)");
     app.add_option("--ad-settings", o.adSettings,
-                   "Local ad network behaviour: latency=MS fill=0..1 auto-close=MS fail-load=KIND fail-show=KIND");
+                   "Local ad network behaviour: latency=MS fill=0..1 auto-close=MS fail-load=KIND "
+                   "fail-show=KIND");
     try {
         app.parse(argc, argv);
         if (!window.empty()) {

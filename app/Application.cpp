@@ -11,9 +11,10 @@
 #include "app/ServiceCommands.h"
 #include "app/WindowedPlatform.h"
 #include "app/WindowedRunner.h"
-#include "platform/core/Engine.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/ads/ServiceClockSystem.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/core/Engine.h"
 #include "platform/crash/CrashReporter.h"
 #include "platform/messaging/Messaging.h"
 #include "platform/os/OsServices.h"
@@ -28,7 +29,8 @@ void Application::registerCommands(AutomationDriver& driver) {
     PhysicsCommands::registerAll(driver);
     RenderCommands::registerAll(driver);
     Engine& e = driver.context().engine;
-    ServiceCommands::registerAll(driver, e.service<AdNetwork>(), e.service<Analytics>(), e.service<Messaging>());
+    ServiceCommands::registerAll(driver, e.service<AdNetwork>(), e.service<Analytics>(),
+                                 e.service<Messaging>());
 }
 
 void Application::installSystems(Engine& engine) const {
@@ -38,8 +40,11 @@ void Application::installSystems(Engine& engine) const {
 }
 
 bool Application::installServices(Engine& engine) const {
+    const auto clock =
+        options_.headless ? ServiceWorker::Clock::Manual : ServiceWorker::Clock::Real;
     AdSettings ads;
     ads.seed = options_.seed;
+    ads.clock = clock;
     if (!options_.adSettings.empty()) {
         const std::string why = ads.apply(options_.adSettings);
         if (!why.empty()) {
@@ -48,9 +53,24 @@ bool Application::installServices(Engine& engine) const {
         }
     }
     engine.provideService(std::make_unique<AdNetwork>(ads, engine.log()));
-    engine.provideService(std::make_unique<Analytics>(options_.dataDir + "/analytics.jsonl", engine.log()));
-    engine.provideService(std::make_unique<Messaging>(engine.prefs(), engine.log()));
-    auto& crashes = engine.provideService(std::make_unique<CrashReporter>(options_.dataDir + "/crashes.log"));
+    AnalyticsSettings analytics;
+    analytics.clock = clock;
+    engine.provideService(std::make_unique<Analytics>(options_.dataDir + "/analytics.jsonl",
+                                                      engine.log(), analytics));
+    MessagingSettings messaging;
+    messaging.clock = clock;
+    engine.provideService(std::make_unique<Messaging>(engine.prefs(), engine.log(), messaging));
+    // Headless runs outpace real time: the stand-ins' clocks follow the frames instead, so
+    // their reports come after the same game time in every run.
+    if (options_.headless) {
+        std::vector<ServiceClockSystem::Advance> clocks{
+            [&e = engine](ServiceWorker::Duration d) { e.service<AdNetwork>().advance(d); },
+            [&e = engine](ServiceWorker::Duration d) { e.service<Analytics>().advance(d); },
+            [&e = engine](ServiceWorker::Duration d) { e.service<Messaging>().advance(d); }};
+        engine.addSystem(std::make_unique<ServiceClockSystem>(engine.time(), std::move(clocks)));
+    }
+    auto& crashes =
+        engine.provideService(std::make_unique<CrashReporter>(options_.dataDir + "/crashes.log"));
     engine.setCrashReporter(crashes.sink());
     return true;
 }
@@ -70,7 +90,8 @@ int Application::run() {
     if (!prefs) return 1;
     engine.setPrefs(prefs.get());
     engine.addSystem(std::make_unique<PrefCheckpointSystem>(*prefs));
-    // Window (or null backends headless), input first so every later system sees this frame's input.
+    // Window (or null backends headless), input first so every later system sees this frame's
+    // input.
     auto platform = WindowedPlatform::install(engine, options_, std::cerr);
     if (!platform) return 1;
     installSystems(engine);
@@ -81,9 +102,10 @@ int Application::run() {
         return 2;
     }
     engine.loadSceneAsync(options_.startScene);
-    const int rc = options_.headless ? runHeadless(engine)
-                                     : WindowedRunner::run(engine, *platform, options_.fps, options_.script,
-                                                           registerCommands, std::cout, std::cerr);
+    const int rc = options_.headless
+                       ? runHeadless(engine)
+                       : WindowedRunner::run(engine, *platform, options_.fps, options_.script,
+                                             registerCommands, std::cout, std::cerr);
     engine.quit();
     // Scripts may still write saves while they are torn down: the store goes last.
     engine.shutdown();

@@ -17,12 +17,13 @@ void PendingScene::build(Scene& scene, const std::string& title) {
     GameObject& canvas = kit.canvas(scene, "Canvas");
     GameObject& page = kit.page(canvas, "PendingPanel");
     kit.label(page, "title", title, {0.5f, 0.5f}, {0, -80}, {1400, 120}, 80.0f, true);
-    kit.label(page, "note", "This part of the game is still being built.", {0.5f, 0.5f}, {0, 30}, {1400, 60},
-              40.0f)
+    kit.label(page, "note", "This part of the game is still being built.", {0.5f, 0.5f}, {0, 30},
+              {1400, 60}, 40.0f)
         .setColor(kit.palette().muted);
     Engine* engine = &scene.engine();
     kit.button(page, "home", "Main menu", {0.5f, 0.5f}, {0, 180})
-        .bind("OnHome", "", [engine](const std::string&) { engine->loadSceneAsync(SceneTable::kMainMenu); });
+        .bind("OnHome", "",
+              [engine](const std::string&) { engine->loadSceneAsync(SceneTable::kMainMenu); });
 }
 
 }  // namespace bl

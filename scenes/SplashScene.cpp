@@ -40,12 +40,15 @@ void buildScreen(Scene& scene, splashscript& splash, slidervi& slow) {
     GameObject& page = kit.page(canvas, "LoadingPanel");
     kit.label(page, "title", "BUSLINE", {0.5f, 0.5f}, {0, -180}, {1200, 200}, 150.0f, true)
         .setColor(kit.palette().accent);
-    kit.label(page, "subtitle", "Route - Parking - School - Race", {0.5f, 0.5f}, {0, -40}, {1200, 60}, 40.0f)
+    kit.label(page, "subtitle", "Route - Parking - School - Race", {0.5f, 0.5f}, {0, -40},
+              {1200, 60}, 40.0f)
         .setColor(kit.palette().muted);
-    Slider& bar = kit.slider(page, "slider", {0.5f, 0.5f}, {0, 160}, {1100, 44}, 0.0f, 100.0f, 0.0f);
+    Slider& bar =
+        kit.slider(page, "slider", {0.5f, 0.5f}, {0, 160}, {1100, 44}, 0.0f, 100.0f, 0.0f);
     bar.setInteractable(false);
     bar.setShowHandle(false);
-    Text& percent = kit.label(page, "percentage_txt", "0%", {0.5f, 0.5f}, {0, 240}, {400, 70}, 48.0f, true);
+    Text& percent =
+        kit.label(page, "percentage_txt", "0%", {0.5f, 0.5f}, {0, 240}, {400, 70}, 48.0f, true);
     Slider& tips = kit.slider(page, "tipsbar", {0.5f, 0.5f}, {0, 330}, {500, 14}, 0.0f, 3.0f, 0.0f);
     tips.setInteractable(false);
     tips.setShowHandle(false);

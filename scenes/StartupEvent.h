@@ -8,7 +8,7 @@ namespace bl {
 
 // A scene's start-up event: runs what the scene binds to it when the scene has loaded.
 class StartupEvent : public Behaviour {
-public:
+  public:
     std::function<void()> onStartup;
     void onLoad() override {
         if (onStartup) onStartup();

@@ -60,7 +60,10 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 void Engine::unloadScene(std::unique_ptr<Scene>& scene) {
     if (!scene) return;
     for (auto& s : systems_) s->sceneUnloading(*scene);
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i) teardownTree(*scene->roots_[i]);
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& r : scene->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (r && r->scene() == scene.get()) teardownTree(*r);
     scene.reset();
     hierarchyDirty_ = true;
 }
@@ -81,8 +84,12 @@ void Engine::switchScenes() {
         }
         --building_;
         for (auto& s : systems_) s->sceneLoaded(*active_);
-        for (std::size_t i = 0; active_ && i < active_->roots_.size(); ++i)
-            activateTree(*active_->roots_[i]);
+        // A snapshot: a root that moves itself to the persistent scene on load (a surviving
+        // manager) must not make the walk skip the one after it.
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& r : active_->roots_) roots.emplace_back(r.get());
+        for (auto& r : roots)
+            if (r) activateTree(*r);
         ++sceneLoads_;
         op->markDone();
     }

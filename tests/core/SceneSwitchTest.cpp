@@ -98,3 +98,23 @@ TEST_F(SceneSwitchTest, UnloadRunsDeactivationAndDestroyCallbacks) {
 
 }  // namespace
 }  // namespace bl::test
+
+namespace bl::test {
+namespace {
+
+TEST_F(SceneSwitchTest, RootsThatSurviveOnLoadDoNotHideTheirNeighboursFromTheLoad) {
+    std::vector<std::string> events;
+    engine->registerScene(6, "managers", [&](Scene& s) {
+        s.createRoot("first").addComponent<Keeper>();
+        s.createRoot("second").addComponent<Probe>(events, "second");
+        s.createRoot("third").addComponent<Probe>(events, "third");
+    });
+    engine->loadSceneAsync(6);
+    step();
+    EXPECT_NE(std::find(events.begin(), events.end(), "second:load"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "third:load"), events.end());
+    engine->shutdown();  // the probes write to `events` as they go
+}
+
+}  // namespace
+}  // namespace bl::test
