@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AutomationDriver.h"
+#include "app/DesktopDrivingInput.h"
 #include "app/HeadlessRunner.h"
 #include "app/PhysicsCommands.h"
 #include "app/PrefCheckpointSystem.h"
@@ -16,6 +17,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/crash/CrashReporter.h"
+#include "platform/input/InputSystem.h"
 #include "platform/messaging/Messaging.h"
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -36,7 +38,9 @@ void Application::registerCommands(AutomationDriver& driver) {
 void Application::installSystems(Engine& engine) const {
     engine.addSystem(std::make_unique<OsServices>(engine, !options_.headless));
     PhysicsWorld::install(engine);
-    VehiclePackage::install(engine);
+    VehiclePackage& vehicles = VehiclePackage::install(engine);
+    if (const InputSystem* input = engine.system<InputSystem>())
+        vehicles.setDesktopInput(&engine.addSystem(std::make_unique<DesktopDrivingInput>(*input)));
 }
 
 bool Application::installServices(Engine& engine) const {
