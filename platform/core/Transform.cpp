@@ -19,7 +19,8 @@ inline void sinCos(float x, float& s, float& c) {
     constexpr float kPiOver2Hi = 1.5707963705062866f;
     constexpr float kPiOver2Lo = -4.3711388286737929e-08f;
     const float scaled = x * kTwoOverPi;
-    const int q = static_cast<int>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f));
+    // Rounds half away from zero like a sign test would (-0 also gives 0), without a branch.
+    const int q = static_cast<int>(scaled + std::copysign(0.5f, scaled));
     const float qf = static_cast<float>(q);
     const float r = (x - qf * kPiOver2Hi) - qf * kPiOver2Lo;
     const float r2 = r * r;
@@ -34,6 +35,13 @@ inline void sinCos(float x, float& s, float& c) {
     const float cv = swap ? sr : cr;
     s = (q & 2) ? -sv : sv;
     c = ((q + 1) & 2) ? -cv : cv;
+}
+
+// Yaw only (the common case) needs one sin/cos pair and no quaternion products.
+[[gnu::always_inline]] inline glm::quat yawQuat(float degrees) {
+    float s, c;
+    sinCos(degrees * kDegToRad * 0.5f, s, c);
+    return glm::quat(c, 0.0f, s, 0.0f);
 }
 
 glm::quat axisHalf(float degrees, int axis) {
@@ -60,9 +68,7 @@ Transform* Transform::parent() const {
 }
 
 glm::quat Transform::fromEuler(const glm::vec3& d) {
-    float sy, cy;
-    sinCos(d.y * kDegToRad * 0.5f, sy, cy);
-    const glm::quat y(cy, 0.0f, sy, 0.0f);
+    const glm::quat y = yawQuat(d.y);
     // Yaw-only rotations are by far the most common; skip the work for zero axes.
     if (d.x == 0.0f && d.z == 0.0f) return y;
     return y * axisHalf(d.x, 0) * axisHalf(d.z, 2);
@@ -86,6 +92,11 @@ glm::vec3 Transform::toEuler(const glm::quat& q) {
 void Transform::markWorldDirty() {
     worldDirty_ = true;
     ++worldVersion_;
+    if (!owner_->children().empty()) [[unlikely]]
+        markChildrenDirty();
+}
+
+[[gnu::noinline]] void Transform::markChildrenDirty() {
     for (const auto& child : owner_->children()) child->transform().markWorldDirty();
 }
 
@@ -166,7 +177,14 @@ glm::vec3 Transform::eulerAngles() const {
 }
 
 void Transform::setEulerAngles(const glm::vec3& degrees) {
-    setRotation(fromEuler(degrees));
+    if (owner_->parent()) {
+        setRotation(fromEuler(degrees));
+        return;
+    }
+    // Root objects turned every frame: straight into the local rotation, no world lookups.
+    localRotation_ =
+        degrees.x == 0.0f && degrees.z == 0.0f ? yawQuat(degrees.y) : fromEuler(degrees);
+    markWorldDirty();
 }
 
 glm::vec3 Transform::forward() const {

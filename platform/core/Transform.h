@@ -64,13 +64,17 @@ class Transform {
     void markWorldDirty();
 
   private:
+    // Out of line, so that marking a childless transform stays a leaf call.
+    void markChildrenDirty();
+
+    // What a per-frame rotation touches comes first, so it shares one cache line.
     GameObject* owner_;
-    glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t worldVersion_ = 0;
+    mutable bool worldDirty_ = true;
+    glm::vec3 localPosition_{0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
-    mutable bool worldDirty_ = true;
-    std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace bl
