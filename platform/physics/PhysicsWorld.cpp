@@ -33,6 +33,14 @@ btTransform objectPose(const Transform& t) {
     return C::toBt(t.position(), t.rotation());
 }
 
+// A lone part on the body's own object with no offset sits exactly at the body's origin: its
+// own shape collides far cheaper than a compound around it (no child algorithms or bounds).
+bool centredOnBody(const std::vector<Ref<Collider>>& parts, const Rigidbody& b) {
+    if (parts.size() != 1) return false;
+    const Collider& c = *parts.front();
+    return &c.gameObject() == &b.gameObject() && c.center() == glm::vec3(0.0f);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
@@ -73,6 +81,10 @@ void PhysicsWorld::createBulletWorld() {
     world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
     // Only moving objects refresh their bounds each step; script moves refresh their own.
     world_->setForceUpdateAllAabbs(false);
+    // Stacked props settle and sleep within seconds with these; see docs/physics.md.
+    btContactSolverInfo& solver = world_->getSolverInfo();
+    solver.m_splitImpulse = false;
+    solver.m_numIterations = 12;
 }
 
 void PhysicsWorld::destroyBulletWorld() {
@@ -226,8 +238,10 @@ void PhysicsWorld::unplaceCollider(Collider& c) {
         c.standalone_.reset();
     }
     if (Rigidbody* b = c.part_of_.get()) {
-        // Its compound still points at this shape: take the body out until it is rebuilt.
+        // Its shape (or compound) still points at this shape: take the body out and give it
+        // the empty shape until it is rebuilt.
         removeBodyFromWorld(*b);
+        b->body_->setCollisionShape(b->emptyShape_.get());
         std::erase_if(b->parts_, [&](const Ref<Collider>& p) { return p.get() == &c; });
         bodyChanged(*b);
     }
@@ -289,7 +303,7 @@ void PhysicsWorld::rebuildBody(Rigidbody& b) {
             b.compound_->addChildShape(C::toBt(p, inv * ct.rotation()), c.shape_.get());
             c.partIndex_ = static_cast<int>(i);
         }
-        shape = b.compound_.get();
+        shape = centredOnBody(b.parts_, b) ? b.parts_.front()->shape_.get() : b.compound_.get();
     }
     b.body_->setCollisionShape(shape);
     b.applyMassProps();
