@@ -55,6 +55,7 @@ void VehicleController::onLoad() {
 
 void VehicleController::onActivate() {
     if (!vehicle_) buildVehicle();
+    findWheelObjects();
     world_ = &PhysicsWorld::of(engine());
     world_->addAction(*vehicle_);
     // A vehicle with an opponent driver is never the player's, whatever its flag says.
@@ -132,6 +133,26 @@ void VehicleController::changeGear(int gear) {
     if (gear == currentGear) return;
     currentGear = gear;
     if (onGearChanged) onGearChanged(gear);
+}
+
+void VehicleController::findWheelObjects() {
+    wheelObjects_.clear();
+    for (const std::string& path : wheelPaths)
+        wheelObjects_.emplace_back(gameObject().findPath(path));
+}
+
+void VehicleController::everyFrame() {
+    if (!vehicle_) return;
+    const int n = std::min(vehicle_->getNumWheels(), static_cast<int>(wheelObjects_.size()));
+    for (int i = 0; i < n; ++i) {
+        GameObject* wheel = wheelObjects_[static_cast<std::size_t>(i)].get();
+        if (!wheel) continue;
+        // Bullet's own wheel pose: chassis pose, suspension length, steering and spin.
+        vehicle_->updateWheelTransform(i, false);
+        const btTransform& w = vehicle_->getWheelTransformWS(i);
+        wheel->transform().setPositionAndRotation(BulletConvert::toGlm(w.getOrigin()),
+                                                  BulletConvert::toGlm(w.getRotation()));
+    }
 }
 
 int VehicleController::wheelsOnGround() const {

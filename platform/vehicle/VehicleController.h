@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/vehicle/VehicleInputs.h"
 #include "platform/vehicle/VehicleTuning.h"
 
@@ -37,6 +40,10 @@ class VehicleController : public Behaviour {
     bool lowBeamHeadlights = false;
     bool highBeamHeadlights = false;
     bool playerVehicle = true;  // registers as the package's current player vehicle
+    // Child paths of the wheel visuals, one per wheel in tuning order; a missing one is skipped.
+    // Every frame each found object takes its wheel's pose (suspension travel, steering, spin).
+    std::vector<std::string> wheelPaths = {"wheels/wheel0", "wheels/wheel1", "wheels/wheel2",
+                                           "wheels/wheel3"};
 
     // Hooks for the game.
     std::function<void()> onEngineStarted;
@@ -60,6 +67,10 @@ class VehicleController : public Behaviour {
     void gearDown() { changeGear(currentGear - 1); }
     int gearCount() const { return static_cast<int>(tuning.gearRatios.size()); }
 
+    // Looks the wheel visuals up again; done on activation, call it after changing wheelPaths
+    // or the wheel objects.
+    void findWheelObjects();
+
     int wheelsOnGround() const;
     float steerAngle() const { return steerAngle_; }
     Rigidbody& body() const;
@@ -69,6 +80,7 @@ class VehicleController : public Behaviour {
     void onDeactivate() override;
     void onDestroy() override;
     void everyPhysicsStep() override;
+    void everyFrame() override;
 
     ~VehicleController() override;
 
@@ -88,6 +100,7 @@ class VehicleController : public Behaviour {
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<BusRaycastVehicle> vehicle_;
+    std::vector<Ref<GameObject>> wheelObjects_;
 };
 
 }  // namespace bl
