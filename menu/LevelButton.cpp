@@ -11,7 +11,9 @@ namespace bl {
 
 GameObject& LevelButton::part(GameObject& button, const char* name) {
     GameObject* child = button.findChild(name);
-    if (!child) throw std::runtime_error("level button '" + button.name() + "' has no child \"" + name + "\"");
+    if (!child)
+        throw std::runtime_error("level button '" + button.name() + "' has no child \"" + name +
+                                 "\"");
     return *child;
 }
 
@@ -45,7 +47,8 @@ void LevelButton::showNext(GameObject& button) {
     grow(button, 0.1f);
     GameObject& stroke = part(button, "stroke");
     Animator* animator = stroke.getComponent<Animator>();
-    if (!animator) throw std::runtime_error("\"stroke\" of '" + button.name() + "' has no animator");
+    if (!animator)
+        throw std::runtime_error("\"stroke\" of '" + button.name() + "' has no animator");
     animator->setEnabled(true);
     stroke.child(0).setActive(true);
     part(button, "rewardbutton").setActive(false);

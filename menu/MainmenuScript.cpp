@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "shell/LoadingBar.h"
 #include "shell/SaveKeys.h"
 #include "shell/SceneTable.h"
 #include "shell/SoundManager.h"
@@ -30,7 +31,8 @@ constexpr int kCustomizationViews = 5;
 template <class T>
 T& at(std::vector<T>& list, int index, const char* what) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        throw std::out_of_range(std::string(what) + " index " + std::to_string(index) + " out of range");
+        throw std::out_of_range(std::string(what) + " index " + std::to_string(index) +
+                                " out of range");
     return list[static_cast<std::size_t>(index)];
 }
 
@@ -40,15 +42,21 @@ int MainmenuScript::browsedBus(const PrefStore& prefs) {
     return browsed_ ? *browsed_ : prefs.getInt(SaveKeys::kCurrentBus);
 }
 
-PrefStore& MainmenuScript::prefs() const { return engine().prefs(); }
+PrefStore& MainmenuScript::prefs() const {
+    return engine().prefs();
+}
 
-void MainmenuScript::show(const Ref<GameObject>& object, bool visible) { object->setActive(visible); }
+void MainmenuScript::show(const Ref<GameObject>& object, bool visible) {
+    object->setActive(visible);
+}
 
 void MainmenuScript::showAll(const Objects& objects, bool visible) {
     for (const auto& o : objects) o->setActive(visible);
 }
 
-void MainmenuScript::click() { SoundManager::_SoundManager->playButtonClickSound(); }
+void MainmenuScript::click() {
+    SoundManager::_SoundManager->playButtonClickSound();
+}
 
 void MainmenuScript::setCurrentcar(int index) {
     currentcar = index;
@@ -168,7 +176,8 @@ void MainmenuScript::toshare() {
     b.call(intent, "putExtra", {b.getStatic(HostBridge::kIntentClass, "EXTRA_TEXT"), storePageUrl});
     b.call(intent, "setType", {std::string("text/plain")});
     const BridgeValue activity = b.getStatic(HostBridge::kHostActivityClass, "currentActivity");
-    const BridgeValue chooser = b.callStatic(HostBridge::kIntentClass, "createChooser", {intent, std::string("Share")});
+    const BridgeValue chooser =
+        b.callStatic(HostBridge::kIntentClass, "createChooser", {intent, std::string("Share")});
     b.call(std::get<BridgeObject>(activity), "startActivity", {chooser});
 }
 
@@ -177,7 +186,9 @@ void MainmenuScript::toopenlink(const std::string& url) {
     engine().system<OsServices>()->openUrl(url);
 }
 
-void MainmenuScript::quit() { engine().system<OsServices>()->quitApp(); }
+void MainmenuScript::quit() {
+    engine().system<OsServices>()->quitApp();
+}
 
 void MainmenuScript::onAppQuit() {}
 
@@ -191,26 +202,30 @@ void MainmenuScript::hidebanner() {
     AdsManager::instance->hideAdmobBottomLeftBanner();
 }
 
-void MainmenuScript::showrectangletopleft() { AdsManager::instance->showAdMobRectangleBannerBottomLeft(); }
+void MainmenuScript::showrectangletopleft() {
+    AdsManager::instance->showAdMobRectangleBannerBottomLeft();
+}
 
-void MainmenuScript::hiderectangletopleft() { AdsManager::instance->hideAdmobBottomLeftBanner(); }
+void MainmenuScript::hiderectangletopleft() {
+    AdsManager::instance->hideAdmobBottomLeftBanner();
+}
 
 // ---- loading ----------------------------------------------------------------------------
 
-void MainmenuScript::Loadinggame() { startRoutine(loadingRoutine()); }
+void MainmenuScript::Loadinggame() {
+    startRoutine(loadingRoutine());
+}
 
 Routine MainmenuScript::loadingRoutine() {
     slider->setValue(0.0f);
     for (float v = 0.0f; v <= 100.0f; v += 1.0f) {
-        co_await WaitSeconds{0.001};
+        co_await WaitSeconds{LoadingBar::kStepWait};
         UpdateSlider(v);
     }
 }
 
 void MainmenuScript::UpdateSlider(float value) {
-    slider->setValue(value);
-    percentage_txt->setText(Slider::formatPercent(slider->value()));
-    if (value == 100.0f)
+    if (LoadingBar::step(*slider, *percentage_txt, value))
         engine().loadSceneAsync(SaveKeys::sceneForMode(prefs().getInt(SaveKeys::kMode)));
 }
 
@@ -273,7 +288,9 @@ void MainmenuScript::selectbus() {
     show(mode, true);
 }
 
-void MainmenuScript::selectgearshift() { engine().loadSceneAsync(SceneTable::kRace); }
+void MainmenuScript::selectgearshift() {
+    engine().loadSceneAsync(SceneTable::kRace);
+}
 
 void MainmenuScript::customization() {
     click();
@@ -293,7 +310,9 @@ void MainmenuScript::backfromcustomization() {
     checkbuyornot();
 }
 
-void MainmenuScript::endcomingsoon() { show(comingsoon, false); }
+void MainmenuScript::endcomingsoon() {
+    show(comingsoon, false);
+}
 
 void MainmenuScript::checkbuyornot() {
     if (prefs().getInt(SaveKeys::busOwned(currentcar)) == 1) {
@@ -305,15 +324,17 @@ void MainmenuScript::checkbuyornot() {
         show(buy, true);
         show(select, false);
         show(price, true);
-        price->getComponentInChildren<Text>(true)->setText(std::to_string(at(busprice, currentcar, "bus price")));
+        price->getComponentInChildren<Text>(true)->setText(
+            std::to_string(at(busprice, currentcar, "bus price")));
         show(customizationbutton, false);
     }
 }
 
 MainmenuScript::Objects* MainmenuScript::customizationViews(int bus) {
-    Objects* lists[kGarageBuses] = {&positioncameracustomizationbus1, &positioncameracustomizationbus2,
-                                          &positioncameracustomizationbus3, &positioncameracustomizationbus4,
-                                          &positioncameracustomizationbus5};
+    Objects* lists[kGarageBuses] = {
+        &positioncameracustomizationbus1, &positioncameracustomizationbus2,
+        &positioncameracustomizationbus3, &positioncameracustomizationbus4,
+        &positioncameracustomizationbus5};
     return bus >= 0 && bus < kGarageBuses ? lists[bus] : nullptr;
 }
 
@@ -325,8 +346,9 @@ void MainmenuScript::everyPhysicsStep() {
     if (glm::distance(cam.position(), g) <= kArrivedDistance) return;
     const int s = prefs().getInt(SaveKeys::kSpecOpen);
     if (currentcar < 0 || currentcar >= kGarageBuses || s < 0 || s > kCustomizationViews) return;
-    const Transform& target = s == 0 ? garageView.transform()
-                                     : at(*customizationViews(currentcar), s, "customization view")->transform();
+    const Transform& target =
+        s == 0 ? garageView.transform()
+               : at(*customizationViews(currentcar), s, "customization view")->transform();
     const glm::vec3 p = cam.position() + (target.position() - cam.position()) * kGlideFactor;
     const glm::quat from = cam.rotation();
     glm::quat to = target.rotation();
@@ -340,11 +362,16 @@ void MainmenuScript::everyPhysicsStep() {
 
 const MainmenuScript::Objects* MainmenuScript::levelButtons(int m) const {
     switch (m) {
-        case 0: return &modelevel;
-        case 1: return &mode1level;
-        case 2: return &mode2level;
-        case 3: return &mode3level;
-        default: return nullptr;
+        case 0:
+            return &modelevel;
+        case 1:
+            return &mode1level;
+        case 2:
+            return &mode2level;
+        case 3:
+            return &mode3level;
+        default:
+            return nullptr;
     }
 }
 

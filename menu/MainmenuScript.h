@@ -17,7 +17,7 @@ class Text;
 // The main menu scene's script: start-up, settings, the garage, mode and level selection and
 // the loading routine. Other scripts reach the live menu through `mainmenu`.
 class MainmenuScript : public Behaviour {
-public:
+  public:
     using Objects = std::vector<Ref<GameObject>>;
 
     static inline Ref<MainmenuScript> mainmenu;
@@ -99,7 +99,7 @@ public:
     void exitlevel();
     void checklevellockunlock();
 
-private:
+  private:
     Routine loadingRoutine();
     void click();
     void setCurrentcar(int index);

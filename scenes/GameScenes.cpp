@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/PendingScene.h"
 #include "scenes/ProvingGround.h"
 #include "scenes/SandboxScene.h"
@@ -11,8 +12,7 @@ namespace bl {
 
 void GameScenes::registerAll(Engine& engine) {
     engine.registerScene(SceneTable::kSplash, "Splash", SplashScene::build);
-    engine.registerScene(SceneTable::kMainMenu, "MainMenu",
-                         [](Scene& s) { PendingScene::build(s, "Main menu"); });
+    engine.registerScene(SceneTable::kMainMenu, "MainMenu", MainMenuScene::build);
     engine.registerScene(SceneTable::kGameplay, "Gameplay",
                          [](Scene& s) { PendingScene::build(s, "Route, parking and school levels"); });
     engine.registerScene(SceneTable::kRace, "GearShiftRace",

@@ -1,13 +1,11 @@
 #include "scenes/SplashScene.h"
 
-#include "monetization/AdsManager.h"
-#include "monetization/MessagingSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "scenes/SoundManagerContent.h"
+#include "scenes/ManagerObjects.h"
 #include "scenes/StartupEvent.h"
 #include "scenes/UiKit.h"
 #include "shell/slidervi.h"
@@ -16,20 +14,6 @@
 namespace bl {
 
 namespace {
-
-void buildManagers(Scene& scene) {
-    SoundManagerContent::build(scene.createRoot("SoundManager"));
-    GameObject& ads = scene.createRoot("AdsManager");
-    // Kept for the life of the app unless the scene already has one of the same name.
-    GameObject& keep = scene.createRoot("AdsPersistent");
-    keep.setActive(false);
-    AdsManager& manager = ads.addComponent<AdsManager>();
-    manager.persistentObject = &keep;
-    manager.showAppOpenAd = true;
-    manager.ShowTestAds = true;  // the local network serves test ads only
-    // On the manager's object so that the subscription lives as long as the app.
-    ads.addComponent<MessagingSetup>();
-}
 
 void buildScreen(Scene& scene, splashscript& splash, slidervi& slow) {
     GameObject& camera = scene.createRoot("Main Camera");
@@ -60,7 +44,7 @@ void buildScreen(Scene& scene, splashscript& splash, slidervi& slow) {
 }  // namespace
 
 void SplashScene::build(Scene& scene) {
-    buildManagers(scene);
+    ManagerObjects::build(scene);
     GameObject& root = scene.createRoot("splash");
     splashscript& splash = root.addComponent<splashscript>();
     slidervi& slow = root.addComponent<slidervi>();

@@ -1,0 +1,398 @@
+#include "scenes/MainMenuScene.h"
+
+#include <string>
+
+#include "menu/DragCamera.h"
+#include "menu/MainmenuScript.h"
+#include "menu/Rotate.h"
+#include "menu/bus.h"
+#include "menu/rotate_object.h"
+#include "monetization/AdsManager.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/AnimationClip.h"
+#include "platform/render/Animator.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/BusPrefabs.h"
+#include "scenes/GarageShowroom.h"
+#include "scenes/ManagerObjects.h"
+#include "scenes/UiKit.h"
+
+namespace bl {
+
+namespace {
+
+using Menu = MainmenuScript;
+using Op = void (Menu::*)();
+using IntOp = void (Menu::*)(int);
+
+// Everything a page builder needs: the kit, the menu script and the canvas.
+struct Build {
+    UiKit& kit;
+    Menu& menu;
+    GameObject& canvas;
+};
+
+void bind(Button& b, Menu& m, const std::string& name, Op op) {
+    b.bind<Menu>(m, name, "", [op](Menu& menu, const std::string&) { (menu.*op)(); });
+}
+
+void bind(Button& b, Menu& m, const std::string& name, IntOp op, int arg) {
+    b.bind<Menu>(m, name, std::to_string(arg),
+                 [op](Menu& menu, const std::string& a) { (menu.*op)(std::stoi(a)); });
+}
+
+Button& opButton(Build& ui, GameObject& parent, const std::string& op, const std::string& label,
+                 glm::vec2 anchor, glm::vec2 pos, Op fn, glm::vec2 size = {380, 110}) {
+    Button& b = ui.kit.button(parent, op, label, anchor, pos, size);
+    bind(b, ui.menu, op, fn);
+    return b;
+}
+
+Text& title(Build& ui, GameObject& page, const std::string& text) {
+    return ui.kit.label(page, "title", text, {0.5f, 0}, {0, 60}, {1400, 110}, 76.0f, true);
+}
+
+void coinLabel(Build& ui, GameObject& page) {
+    GameObject& box = ui.kit.panel(page, "coinbox", {1, 0}, {-40, 40}, {420, 90});
+    ui.kit.label(box, "coinicon", "COINS", {0, 0.5f}, {20, 0}, {140, 60}, 30.0f, true)
+        .setColor(ui.kit.palette().accent);
+    Text& t = ui.kit.label(box, "coins", "0", {1, 0.5f}, {-20, 0}, {250, 60}, 40.0f, true);
+    t.setAlignment(Text::Align::Right);
+    ui.menu.coins.emplace_back(t);
+}
+
+// ---- the main page ----------------------------------------------------------------------
+
+void mainPage(Build& ui) {
+    Menu& m = ui.menu;
+    GameObject& page = ui.kit.page(ui.canvas, "Mainmenu");
+    m.Mainmenu = &page;
+    ui.kit.label(page, "title", "BUSLINE", {0, 0}, {60, 40}, {700, 140}, 110.0f, true)
+        .setColor(ui.kit.palette().accent);
+    coinLabel(ui, page);
+    GameObject& column = ui.kit.panel(page, "menucolumn", {0, 0.5f}, {60, 60}, {480, 700});
+    opButton(ui, column, "maintogarage", "PLAY", {0.5f, 0}, {0, 40}, &Menu::maintogarage,
+             {400, 130});
+    opButton(ui, column, "tosetting", "Settings", {0.5f, 0}, {0, 200}, &Menu::tosetting);
+    opButton(ui, column, "toshare", "Share", {0.5f, 0}, {0, 330}, &Menu::toshare);
+    Button& rate = ui.kit.button(column, "toopenlink", "Rate us", {0.5f, 0}, {0, 460});
+    rate.bind<Menu>(m, "toopenlink", MainMenuScene::kStorePage,
+                    [](Menu& menu, const std::string& url) { menu.toopenlink(url); });
+    opButton(ui, column, "toexit", "Exit", {0.5f, 0}, {0, 590}, &Menu::toexit);
+    // Which group shows follows "board"; the menu writes 1 on every load.
+    GameObject& boarding = ui.kit.panel(page, "boarding", {1, 1}, {-40, -40}, {520, 80});
+    ui.kit.label(boarding, "boardinghint", "Passengers are waiting at the stops", {0.5f, 0.5f},
+                 {0, 0}, {500, 60}, 28.0f);
+    GameObject& unboarding = ui.kit.panel(page, "unboarding", {1, 1}, {-40, -40}, {520, 80});
+    ui.kit.label(unboarding, "unboardinghint", "Pick a bus and hit the road", {0.5f, 0.5f}, {0, 0},
+                 {500, 60}, 28.0f);
+    m.boarding_button = {Ref<GameObject>(boarding)};
+    m.un_boarding_button = {Ref<GameObject>(unboarding)};
+}
+
+// ---- garage -----------------------------------------------------------------------------
+
+// Shows the browsed bus's name; the garage itself only knows indices.
+class BusNameLabel : public Behaviour {
+  public:
+    Ref<Text> label;
+    void everyFrame() override {
+        if (MainmenuScript::mainmenu)
+            label->setText(BusPrefabs::displayName(MainmenuScript::mainmenu->currentcar));
+    }
+};
+
+void garagePage(Build& ui) {
+    Menu& m = ui.menu;
+    GameObject& page = ui.kit.page(ui.canvas, "garage");
+    page.setActive(false);
+    m.garage = &page;
+    coinLabel(ui, page);
+    Text& name = ui.kit.label(page, "busname", "", {0.5f, 0}, {0, 50}, {1000, 100}, 64.0f, true);
+    page.addComponent<BusNameLabel>().label = &name;
+    opButton(ui, page, "leftbus", ">", {1, 0.5f}, {-40, 0}, &Menu::leftbus, {140, 160});
+    opButton(ui, page, "rightbus", "<", {0, 0.5f}, {40, 0}, &Menu::rightbus, {140, 160});
+    GameObject& bar = ui.kit.panel(page, "garagebar", {0.5f, 1}, {0, -40}, {1500, 170});
+    opButton(ui, bar, "garagetomain", "Back", {0, 0.5f}, {30, 0}, &Menu::garagetomain, {260, 110});
+    Button& buy =
+        opButton(ui, bar, "buybus", "BUY", {0.5f, 0.5f}, {-150, 0}, &Menu::buybus, {300, 120});
+    buy.gameObject().setName("buy");
+    m.buy = &buy.gameObject();
+    GameObject& price = ui.kit.panel(bar, "price", {0.5f, 0.5f}, {200, 0}, {340, 100});
+    ui.kit.label(price, "pricetag", "0", {0.5f, 0.5f}, {0, 0}, {320, 80}, 48.0f, true)
+        .setColor(ui.kit.palette().accent);
+    m.price = &price;
+    Button& select = opButton(ui, bar, "selectbus", "SELECT", {0.5f, 0.5f}, {-150, 0},
+                              &Menu::selectbus, {300, 120});
+    select.gameObject().setName("select");
+    m.select = &select.gameObject();
+    Button& custom = opButton(ui, bar, "customization", "Customize", {0.5f, 0.5f}, {200, 0},
+                              &Menu::customization, {340, 110});
+    custom.gameObject().setName("customizationbutton");
+    m.customizationbutton = &custom.gameObject();
+    opButton(ui, bar, "selectgearshift", "Quick race", {1, 0.5f}, {-30, 0}, &Menu::selectgearshift,
+             {300, 110});
+}
+
+// ---- mode and levels --------------------------------------------------------------------
+
+void modePage(Build& ui) {
+    Menu& m = ui.menu;
+    GameObject& page = ui.kit.page(ui.canvas, "mode");
+    page.setActive(false);
+    m.mode = &page;
+    title(ui, page, "Choose a mode");
+    static constexpr const char* kModes[] = {"Passenger route", "Parking", "Driving school",
+                                             "Gear-shift race"};
+    for (int i = 0; i < 4; ++i) {
+        Button& b = ui.kit.button(page, "mode" + std::to_string(i), kModes[i], {0.5f, 0.5f},
+                                  {-630.0f + 420.0f * i, 0}, {380, 300});
+        bind(b, m, "selectmode", &Menu::selectmode, i);
+    }
+    opButton(ui, page, "exitmode", "Back", {0, 1}, {40, -40}, &Menu::exitmode, {260, 110});
+}
+
+std::shared_ptr<AnimationClip> strokePulse() {
+    auto clip = std::make_shared<AnimationClip>("pulse", true);
+    clip->track("", AnimationClip::Property::Scale,
+                {{0.0f, glm::vec3(1.0f)}, {0.5f, glm::vec3(1.08f)}, {1.0f, glm::vec3(1.0f)}});
+    return clip;
+}
+
+// A level button with the children the level states switch: "insideimage", "rewardbutton",
+// "locked", "stats" and "stroke".
+GameObject& levelButton(Build& ui, GameObject& grid, int level, glm::vec2 pos) {
+    GameObject& tile =
+        ui.kit.panel(grid, "level" + std::to_string(level + 1), {0, 0}, pos, {300, 300});
+    Button& inside = ui.kit.button(tile, "insideimage", std::to_string(level + 1), {0.5f, 0},
+                                   {0, 20}, {240, 170});
+    bind(inside, ui.menu, "selectlevel", &Menu::selectlevel, level);
+    ui.kit.label(tile, "stats", "locked", {0.5f, 1}, {0, -20}, {260, 50}, 30.0f)
+        .setColor(ui.kit.palette().muted);
+    GameObject& locked = ui.kit
+                             .image(tile, "locked", {0.05f, 0.06f, 0.08f, 0.7f}, {0.5f, 0}, {0, 20},
+                                    {240, 170}, ui.kit.rounded())
+                             .gameObject();
+    ui.kit.label(locked, "lockedtext", "LOCKED", {0.5f, 0.5f}, {0, 0}, {220, 60}, 34.0f, true);
+    Button& reward =
+        ui.kit.button(tile, "rewardbutton", "Watch ad", {0.5f, 1}, {0, -70}, {220, 60});
+    reward.bind("rewardshow", "", [](const std::string&) {
+        if (AdsManager::instance) AdsManager::instance->rewardshow();
+    });
+    GameObject& stroke = tile.createChild("stroke");
+    stroke.addComponent<RectTransform>().stretch();
+    Animator& pulse = stroke.addComponent<Animator>();
+    pulse.addState("pulse", strokePulse());
+    pulse.setEnabled(false);
+    GameObject& glow =
+        ui.kit
+            .image(stroke, "highlight", ui.kit.palette().accent * glm::vec4(1, 1, 1, 0.35f),
+                   {0.5f, 0.5f}, {0, 0}, {310, 310}, ui.kit.rounded())
+            .gameObject();
+    glow.setActive(false);
+    return tile;
+}
+
+void levelsPage(Build& ui, int mode, int count, const char* heading) {
+    Menu& m = ui.menu;
+    GameObject& page = ui.kit.page(ui.canvas, "levelspanel" + std::to_string(mode));
+    page.setActive(false);
+    m.levelspanel.emplace_back(page);
+    title(ui, page, heading);
+    const int perRow = 5;
+    GameObject& grid = ui.kit.panel(page, "levels", {0.5f, 0.5f}, {0, 40}, {1640, 700});
+    Menu::Objects* lists[] = {&m.modelevel, &m.mode1level, &m.mode2level, &m.mode3level};
+    for (int i = 0; i < count; ++i) {
+        const glm::vec2 pos{20.0f + 324.0f * (i % perRow), 30.0f + 340.0f * (i / perRow)};
+        lists[mode]->emplace_back(levelButton(ui, grid, i, pos));
+    }
+    opButton(ui, page, "exitlevel", "Back", {0, 1}, {40, -40}, &Menu::exitlevel, {260, 110});
+}
+
+// ---- settings, exit, loading, first run -------------------------------------------------
+
+void choiceRow(Build& ui, GameObject& page, const std::string& name,
+               const std::vector<std::string>& labels, float y, IntOp op, Menu::Objects& markers) {
+    for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
+        Button& b = ui.kit.button(page, name + std::to_string(i), labels[i], {0.5f, 0},
+                                  {-420.0f + 420.0f * i, y}, {380, 110});
+        bind(b, ui.menu, name, op, i);
+        GameObject& marker = ui.kit
+                                 .image(b.gameObject(), "marker", ui.kit.palette().accent,
+                                        {0.5f, 1}, {0, 14}, {300, 12}, ui.kit.rounded())
+                                 .gameObject();
+        marker.setActive(false);
+        markers.emplace_back(marker);
+    }
+}
+
+void settingsPage(Build& ui) {
+    Menu& m = ui.menu;
+    GameObject& page = ui.kit.page(ui.canvas, "setting", true);
+    page.setActive(false);
+    m.setting = &page;
+    title(ui, page, "Settings");
+    ui.kit.label(page, "controllabel", "Steering", {0.5f, 0}, {0, 200}, {800, 60}, 40.0f, true);
+    choiceRow(ui, page, "Control", {"Buttons", "Tilt", "Wheel"}, 270, &Menu::Control, m.control);
+    ui.kit.label(page, "layoutlabel", "Button layout", {0.5f, 0}, {0, 420}, {800, 60}, 40.0f, true);
+    choiceRow(ui, page, "Control2", {"Standard", "Alternative"}, 490, &Menu::Control2, m.control1);
+    ui.kit.label(page, "musiclabel", "Music", {0.5f, 0}, {-300, 660}, {300, 60}, 40.0f, true);
+    Slider& music =
+        ui.kit.slider(page, "musicvalue", {0.5f, 0}, {150, 675}, {600, 40}, 0.0f, 1.0f, 0.57f);
+    music.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changemusic(); };
+    m.musicvalue = &music;
+    ui.kit.label(page, "soundlabel", "Sound", {0.5f, 0}, {-300, 760}, {300, 60}, 40.0f, true);
+    Slider& sound =
+        ui.kit.slider(page, "soundvalue", {0.5f, 0}, {150, 775}, {600, 40}, 0.0f, 1.0f, 1.0f);
+    sound.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changesound(); };
+    m.soundvalue = &sound;
+    opButton(ui, page, "exitsetting", "Done", {0.5f, 1}, {0, -60}, &Menu::exitsetting);
+}
+
+void exitPage(Build& ui) {
+    GameObject& page = ui.kit.page(ui.canvas, "exit", true);
+    page.setActive(false);
+    ui.menu.exit = &page;
+    GameObject& box = ui.kit.panel(page, "exitbox", {0.5f, 0.5f}, {0, 0}, {900, 420});
+    ui.kit.label(box, "question", "Leave the depot for today?", {0.5f, 0}, {0, 60}, {800, 80},
+                 52.0f, true);
+    opButton(ui, box, "quit", "Quit", {0.5f, 1}, {-210, -60}, &Menu::quit);
+    opButton(ui, box, "exitexit", "Stay", {0.5f, 1}, {210, -60}, &Menu::exitexit);
+}
+
+void loadingPage(Build& ui) {
+    Menu& m = ui.menu;
+    GameObject& page = ui.kit.page(ui.canvas, "loading", true);
+    page.setActive(false);
+    m.loading = &page;
+    ui.kit.label(page, "loadinglabel", "Loading the route...", {0.5f, 0.5f}, {0, -100}, {1000, 90},
+                 60.0f, true);
+    Slider& bar =
+        ui.kit.slider(page, "slider", {0.5f, 0.5f}, {0, 40}, {1100, 44}, 0.0f, 100.0f, 0.0f);
+    bar.setInteractable(false);
+    bar.setShowHandle(false);
+    m.slider = &bar;
+    m.percentage_txt =
+        &ui.kit.label(page, "percentage_txt", "0%", {0.5f, 0.5f}, {0, 120}, {400, 70}, 48.0f, true);
+}
+
+void firstRunPages(Build& ui) {
+    Menu& m = ui.menu;
+    GameObject& cover = ui.kit.page(ui.canvas, "load", true);
+    cover.setActive(false);
+    m.load = &cover;
+    GameObject& daily = ui.kit.page(ui.canvas, "Daily_Reward");
+    daily.setActive(false);
+    m.Daily_Reward = &daily;
+    GameObject& box = ui.kit.panel(daily, "rewardbox", {0.5f, 0.5f}, {0, 0}, {1000, 560});
+    ui.kit.label(box, "rewardtitle", "Welcome aboard!", {0.5f, 0}, {0, 50}, {900, 100}, 70.0f, true)
+        .setColor(ui.kit.palette().accent);
+    ui.kit.label(box, "rewardtext", "Your first bus is waiting in the depot.", {0.5f, 0}, {0, 190},
+                 {900, 60}, 40.0f);
+    Button& go = ui.kit.button(box, "closedailyreward", "Continue", {0.5f, 1}, {0, -60});
+    Ref<GameObject> dailyRef(daily), coverRef(cover), mainRef(m.Mainmenu);
+    go.bind("closedailyreward", "", [dailyRef, coverRef, mainRef](const std::string&) {
+        dailyRef->setActive(false);
+        coverRef->setActive(false);
+        mainRef->setActive(true);
+    });
+}
+
+void customizationPages(Build& ui) {
+    Menu& m = ui.menu;
+    GameObject& shop = ui.kit.page(ui.canvas, "customizationpanel");
+    shop.setActive(false);
+    m.customizationpanel = &shop;
+    title(ui, shop, "Customize");
+    ui.kit
+        .label(shop, "shopnote", "The paint shop opens soon.", {0.5f, 0.5f}, {0, 0}, {1000, 60},
+               44.0f)
+        .setColor(ui.kit.palette().muted);
+    opButton(ui, shop, "backfromcustomization", "Back", {0, 1}, {40, -40},
+             &Menu::backfromcustomization, {260, 110});
+    GameObject& soon = ui.kit.page(ui.canvas, "comingsoon", true);
+    soon.setActive(false);
+    m.comingsoon = &soon;
+    ui.kit.label(soon, "soontext", "Coming soon", {0.5f, 0.5f}, {0, -40}, {800, 90}, 64.0f, true);
+    Button& ok = ui.kit.button(soon, "endcomingsoon", "OK", {0.5f, 0.5f}, {0, 100});
+    ok.bind<Menu>(m, "endcomingsoon", "",
+                  [](Menu& menu, const std::string&) { menu.endcomingsoon(); });
+}
+
+// ---- the 3D garage ----------------------------------------------------------------------
+
+void wireGarage(Scene& scene, Menu& m) {
+    GarageViews v = GarageShowroom::build(scene);
+    m.Enviroment = v.environment;
+    m.buse = v.buses;
+    m.camera = v.camera;
+    m.startcameraposition = v.startcameraposition;
+    Menu::Objects* custom[] = {
+        &m.positioncameracustomizationbus1, &m.positioncameracustomizationbus2,
+        &m.positioncameracustomizationbus3, &m.positioncameracustomizationbus4,
+        &m.positioncameracustomizationbus5};
+    bus& list = v.buses->addComponent<bus>();
+    for (int b = 0; b < GarageViews::kBuses; ++b) {
+        m.buses.push_back(v.bus[b]);
+        list.buses.push_back(v.bus[b]);
+        m.positioncamera.push_back(v.positioncamera[b]);
+        for (const auto& view : v.customization[b]) custom[b]->push_back(view);
+    }
+    // Start where the garage opens, so the first glide is short.
+    v.camera->transform().setPositionAndRotation(v.startcameraposition->transform().position(),
+                                                 v.startcameraposition->transform().rotation());
+    v.camera->addComponent<DragCamera>();
+    // A spinning emblem over the hall and a spare wheel on a stand that the player can turn.
+    GameObject& emblem = v.environment->createChild("emblem");
+    emblem.transform().setPosition(GarageShowroom::spotPosition(2) + glm::vec3(0, 7.5f, 6));
+    emblem.addComponent<MeshRenderer>(
+        MeshBuilder::makeCylinder(1.2f, 0.2f, 32),
+        v.bus[0]->findChild("lights")->getComponent<MeshRenderer>()->sharedMaterial());
+    emblem.transform().setEulerAngles({90, 0, 0});
+    emblem.addComponent<Rotate>();
+    GameObject& spare = v.environment->createChild("sparewheel");
+    spare.transform().setPosition(GarageShowroom::spotPosition(0) + glm::vec3(-5, 1, 3));
+    spare.addComponent<MeshRenderer>(
+        MeshBuilder::makeCylinder(0.55f, 0.35f, 24),
+        v.bus[0]->findPath("wheels/wheel0")->getComponent<MeshRenderer>()->sharedMaterial());
+    spare.transform().setEulerAngles({0, 0, 90});
+    spare.addComponent<BoxCollider>().setSize({0.7f, 1.1f, 1.1f});
+    spare.addComponent<rotate_object>();
+}
+
+}  // namespace
+
+void MainMenuScene::build(Scene& scene) {
+    ManagerObjects::build(scene);
+    GameObject& root = scene.createRoot("MainmenuScript");
+    Menu& menu = root.addComponent<Menu>();
+    menu.storePageUrl = kStorePage;
+    menu.currentcar = 0;  // the starting bus
+    menu.busprice = {0, 60000, 120000, 200000, 350000};
+    wireGarage(scene, menu);
+    UiKit kit;
+    Build ui{kit, menu, kit.canvas(scene, "Canvas")};
+    mainPage(ui);
+    garagePage(ui);
+    modePage(ui);
+    levelsPage(ui, 0, kRouteLevels, "Passenger route");
+    levelsPage(ui, 1, kParkingLevels, "Parking");
+    levelsPage(ui, 2, kSchoolLevels, "Driving school");
+    levelsPage(ui, 3, kRaceLevels, "Gear-shift race");
+    settingsPage(ui);
+    exitPage(ui);
+    customizationPages(ui);
+    firstRunPages(ui);
+    loadingPage(ui);
+    // The main page shows only once the first-run check has decided.
+    menu.Mainmenu->setActive(false);
+}
+
+}  // namespace bl
