@@ -171,21 +171,7 @@ std::shared_ptr<AnimationClip> strokePulse() {
 GameObject& levelButton(Build& ui, GameObject& grid, int level, glm::vec2 pos) {
     GameObject& tile =
         ui.kit.panel(grid, "level" + std::to_string(level + 1), {0, 0}, pos, {300, 300});
-    Button& inside = ui.kit.button(tile, "insideimage", std::to_string(level + 1), {0.5f, 0},
-                                   {0, 20}, {240, 170});
-    bind(inside, ui.menu, "selectlevel", &Menu::selectlevel, level);
-    ui.kit.label(tile, "stats", "locked", {0.5f, 1}, {0, -20}, {260, 50}, 30.0f)
-        .setColor(ui.kit.palette().muted);
-    GameObject& locked = ui.kit
-                             .image(tile, "locked", {0.05f, 0.06f, 0.08f, 0.7f}, {0.5f, 0}, {0, 20},
-                                    {240, 170}, ui.kit.rounded())
-                             .gameObject();
-    ui.kit.label(locked, "lockedtext", "LOCKED", {0.5f, 0.5f}, {0, 0}, {220, 60}, 34.0f, true);
-    Button& reward =
-        ui.kit.button(tile, "rewardbutton", "Watch ad", {0.5f, 1}, {0, -70}, {220, 60});
-    reward.bind("rewardshow", "", [](const std::string&) {
-        if (AdsManager::instance) AdsManager::instance->rewardshow();
-    });
+    // The highlight first, so that it glows behind the button.
     GameObject& stroke = tile.createChild("stroke");
     stroke.addComponent<RectTransform>().stretch();
     Animator& pulse = stroke.addComponent<Animator>();
@@ -193,10 +179,25 @@ GameObject& levelButton(Build& ui, GameObject& grid, int level, glm::vec2 pos) {
     pulse.setEnabled(false);
     GameObject& glow =
         ui.kit
-            .image(stroke, "highlight", ui.kit.palette().accent * glm::vec4(1, 1, 1, 0.35f),
-                   {0.5f, 0.5f}, {0, 0}, {310, 310}, ui.kit.rounded())
+            .image(stroke, "highlight", ui.kit.palette().accent * glm::vec4(1, 1, 1, 0.45f),
+                   {0.5f, 0.5f}, {0, 0}, {300, 300}, ui.kit.rounded())
             .gameObject();
     glow.setActive(false);
+    Button& inside = ui.kit.button(tile, "insideimage", std::to_string(level + 1), {0.5f, 0},
+                                   {0, 20}, {240, 170});
+    bind(inside, ui.menu, "selectlevel", &Menu::selectlevel, level);
+    ui.kit.label(tile, "stats", "locked", {0.5f, 1}, {0, -20}, {260, 50}, 30.0f)
+        .setColor(ui.kit.palette().muted);
+    GameObject& locked = ui.kit
+                             .image(tile, "locked", {0.05f, 0.06f, 0.08f, 0.85f}, {0.5f, 0},
+                                    {0, 20}, {240, 170}, ui.kit.rounded())
+                             .gameObject();
+    ui.kit.label(locked, "lockedtext", "LOCKED", {0.5f, 0.5f}, {0, 0}, {220, 60}, 34.0f, true);
+    Button& reward =
+        ui.kit.button(tile, "rewardbutton", "Watch ad", {0.5f, 1}, {0, -70}, {220, 60});
+    reward.bind("rewardshow", "", [](const std::string&) {
+        if (AdsManager::instance) AdsManager::instance->rewardshow();
+    });
     return tile;
 }
 

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include "menu/DragCamera.h"
+#include "menu/MainmenuScript.h"
+#include "monetization/AdsManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Animator.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/vehicle/VehiclePackage.h"
+#include "scenes/MainMenuScene.h"
+#include "shell/SoundManager.h"
+#include "tests/support/GameFixture.h"
+
+namespace bl::test {
+namespace {
+
+class MainMenuTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        AdsManager::instance.reset();
+        SoundManager::_SoundManager.reset();
+        MainmenuScript::mainmenu.reset();
+        engine->addSystem(std::make_unique<InputSystem>());
+        engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
+        engine->addSystem(std::make_unique<UiSystem>(*engine));
+        for (int index : {2, 7})
+            engine->registerScene(index, "level", [](Scene& s) { s.createRoot("level"); });
+    }
+    MainmenuScript& start() {
+        loadScene(MainMenuScene::build, 1);
+        settle();
+        return *MainmenuScript::mainmenu;
+    }
+    // Clicks the one clickable button bound to `op` with `arg`, as a player would.
+    void press(const std::string& op, const std::string& arg = "") {
+        int clicked = 0;
+        for (Button* b : engine->findObjectsOfType<Button>())
+            if (b->operation() == op && b->argument() == arg && b->clickable() && ++clicked == 1)
+                b->click();
+        ASSERT_EQ(clicked, 1) << op << " " << arg;
+        step();
+    }
+    bool active(const std::string& path) {
+        return engine->findPath(path, true)->activeInHierarchy();
+    }
+    std::string text(const std::string& path) {
+        return engine->findPath(path, true)->getComponent<Text>()->text();
+    }
+    // A returning player with the starting bus, at the mode panel.
+    MainmenuScript& atModes() {
+        prefs.setInt("firsttime", 1);
+        prefs.setInt("bus0", 1);
+        MainmenuScript& m = start();
+        press("maintogarage");
+        press("selectbus");
+        return m;
+    }
+    std::vector<AdPosition> bannerPositions() {
+        std::vector<AdPosition> out;
+        for (const auto& b : ads().visibleBanners()) out.push_back(b.position);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(MainMenuTest, FirstRunGrantsCoinsAndTheStartingBusOnceAndShowsTheDailyReward) {
+    MainmenuScript& m = start();
+    EXPECT_EQ(prefs.getInt("coin"), 500000);
+    EXPECT_EQ(prefs.getInt("firsttime"), 1);
+    EXPECT_EQ(prefs.getInt("bus0"), 1);
+    EXPECT_EQ(prefs.getInt("bus1"), 0);
+    EXPECT_TRUE(m.Daily_Reward->activeInHierarchy());
+    EXPECT_TRUE(m.load->activeInHierarchy());
+    EXPECT_FALSE(m.Mainmenu->activeInHierarchy());
+    EXPECT_EQ(text("Canvas/Mainmenu/coinbox/coins"), "500000");
+    press("closedailyreward");
+    EXPECT_TRUE(m.Mainmenu->activeInHierarchy());
+
+    MainmenuScript& again = start();
+    EXPECT_EQ(prefs.getInt("coin"), 500000) << "nothing granted the second time";
+    EXPECT_TRUE(again.Mainmenu->activeInHierarchy());
+    EXPECT_FALSE(again.Daily_Reward->activeInHierarchy());
+}
+
+TEST_F(MainMenuTest, EveryLoadRewritesTheCountersBoardAndGarageView) {
+    prefs.setInt("modelevel", 9);
+    prefs.setInt("mode1level", 1);
+    prefs.setInt("board", 0);
+    prefs.setInt("specopen", 3);
+    start();
+    EXPECT_EQ(prefs.getInt("modelevel"), 8);
+    EXPECT_EQ(prefs.getInt("mode1level"), MainMenuScene::kParkingLevels);
+    EXPECT_EQ(prefs.getInt("mode2level"), MainMenuScene::kSchoolLevels);
+    EXPECT_EQ(prefs.getInt("mode3level"), MainMenuScene::kRaceLevels);
+    EXPECT_EQ(prefs.getInt("board"), 1);
+    EXPECT_EQ(prefs.getInt("specopen"), 0);
+    EXPECT_FALSE(engine->findPath("Canvas/Mainmenu/boarding", true)->activeSelf());
+    EXPECT_TRUE(engine->findPath("Canvas/Mainmenu/unboarding", true)->activeSelf());
+    EXPECT_EQ(analytics().count("Game_In_MainMenu"), 1u);
+}
+
+TEST_F(MainMenuTest, StoredControllerChoiceAppliesAtStartAndAnUnknownOneChangesNothing) {
+    struct Case {
+        int stored;
+        MobileControllerType type;
+        std::vector<bool> markers;
+    };
+    const std::vector<Case> cases{
+        {2, MobileControllerType::SteeringWheel, {false, false, true}},
+        {5, MobileControllerType::TouchButtons, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        prefs.setInt("control", c.stored);
+        VehiclePackage::of(*engine).settings().controllerType = MobileControllerType::TouchButtons;
+        MainmenuScript& m = start();
+        EXPECT_EQ(VehiclePackage::of(*engine).settings().controllerType, c.type) << c.stored;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(m.control[i]->activeSelf(), c.markers[i]) << c.stored << " " << i;
+        EXPECT_EQ(prefs.getInt("control"), c.stored);
+    }
+}
+
+TEST_F(MainMenuTest, SettingsKeepTheTopLeftBannerAndTakeTheRectangleAwayOnClose) {
+    start();
+    press("closedailyreward");
+    settle();
+    EXPECT_EQ(bannerPositions(), std::vector<AdPosition>{AdPosition::TopLeft});
+    press("tosetting");
+    settle();
+    EXPECT_EQ(bannerPositions(),
+              (std::vector<AdPosition>{AdPosition::TopLeft, AdPosition::BottomLeft}));
+    EXPECT_EQ(analytics().count("Setting"), 1u);
+    press("exitsetting");
+    settle();
+    EXPECT_EQ(bannerPositions(), std::vector<AdPosition>{AdPosition::TopLeft});
+}
+
+TEST_F(MainMenuTest, BrowsingWrapsAroundBothWays) {
+    MainmenuScript& m = start();
+    press("closedailyreward");
+    press("maintogarage");
+    press("rightbus");
+    EXPECT_EQ(m.currentcar, 4);
+    press("leftbus");
+    EXPECT_EQ(m.currentcar, 0);
+    for (int i = 0; i < 4; ++i) press("leftbus");
+    EXPECT_EQ(m.currentcar, 4);
+    press("leftbus");
+    EXPECT_EQ(m.currentcar, 0);
+    EXPECT_EQ(MainmenuScript::browsedBus(prefs), 0);
+}
+
+TEST_F(MainMenuTest, BuyingAtExactlyTheBalanceLeavesZeroAndTheBusOwned) {
+    prefs.setInt("firsttime", 1);
+    MainmenuScript& m = start();
+    prefs.setInt("coin", m.busprice[3]);
+    press("maintogarage");
+    for (int i = 0; i < 3; ++i) press("leftbus");
+    EXPECT_TRUE(active("Canvas/garage/garagebar/buy"));
+    EXPECT_EQ(text("Canvas/garage/garagebar/price/pricetag"), std::to_string(m.busprice[3]));
+    press("buybus");
+    EXPECT_EQ(prefs.getInt("coin"), 0);
+    EXPECT_EQ(prefs.getInt("bus3"), 1);
+    EXPECT_FALSE(active("Canvas/garage/garagebar/buy"));
+    EXPECT_TRUE(active("Canvas/garage/garagebar/select"));
+    EXPECT_EQ(text("Canvas/garage/coinbox/coins"), "0");
+    press("leftbus");
+    press("buybus");  // too few coins: nothing changes
+    EXPECT_EQ(prefs.getInt("bus4"), 0);
+    EXPECT_EQ(prefs.getInt("coin"), 0);
+}
+
+TEST_F(MainMenuTest, TheGlideStopsWithinTwoUnitsAndAFarCameraGlidesToTheCustomizationView) {
+    prefs.setInt("firsttime", 1);
+    prefs.setInt("bus0", 1);
+    MainmenuScript& m = start();
+    press("maintogarage");
+    runSeconds(10);
+    Transform& cam = m.camera->transform();
+    const glm::vec3 g = m.positioncamera[0]->transform().position();
+    EXPECT_TRUE(m.a);
+    EXPECT_LT(glm::distance(cam.position(), g), 2.0f);
+    // Resting near the garage view: opening customization leaves the camera where it is.
+    const glm::vec3 rest = cam.position();
+    press("customization");
+    runSeconds(2);
+    EXPECT_EQ(cam.position(), rest);
+    // Orbited away: the same action glides towards customization view 1.
+    press("backfromcustomization");
+    m.a = true;
+    cam.setPosition(g + glm::vec3(0, 0, 8));
+    press("customization");
+    const glm::vec3 view1 = m.positioncameracustomizationbus1[1]->transform().position();
+    const float before = glm::distance(cam.position(), view1);
+    step(5);
+    EXPECT_LT(glm::distance(cam.position(), view1), before);
+}
+
+TEST_F(MainMenuTest, SelectingABusWritesBothKeysAndOpensTheModePanel) {
+    prefs.setInt("firsttime", 1);
+    prefs.setInt("bus2", 1);
+    MainmenuScript& m = start();
+    press("maintogarage");
+    press("leftbus");
+    press("leftbus");
+    press("selectbus");
+    EXPECT_EQ(prefs.getInt("currentbus"), 2);
+    EXPECT_EQ(prefs.getInt("SelectedPlayerCarIndex"), 2);
+    EXPECT_TRUE(m.mode->activeInHierarchy());
+    EXPECT_FALSE(m.garage->activeInHierarchy());
+    EXPECT_EQ(analytics().count("Select_Bus"), 1u);
+}
+
+TEST_F(MainMenuTest, LevelStatesFollowTheUnlockedCounter) {
+    struct Case {
+        int mode;
+        int counter;
+    };
+    for (const Case c : {Case{2, 3}, Case{2, MainMenuScene::kSchoolLevels}}) {
+        MainmenuScript& m = start();
+        prefs.setInt("mode", c.mode);
+        prefs.setInt("mode2level", c.counter);
+        m.checklevellockunlock();
+        for (int i = 0; i < MainMenuScene::kSchoolLevels; ++i) {
+            const std::string tile = "Canvas/levelspanel2/levels/level" + std::to_string(i + 1);
+            const char* want = i < c.counter ? "played" : i == c.counter ? "play" : "locked";
+            EXPECT_EQ(text(tile + "/stats"), want) << c.counter << " " << i;
+            EXPECT_EQ(engine->findPath(tile + "/insideimage", true)
+                          ->getComponent<Button>()
+                          ->interactable(),
+                      i <= c.counter);
+            EXPECT_EQ(engine->findPath(tile + "/rewardbutton", true)->activeSelf(), i > c.counter);
+            EXPECT_EQ(engine->findPath(tile + "/stroke", true)->getComponent<Animator>()->enabled(),
+                      i == c.counter);
+            EXPECT_EQ(engine->findPath(tile + "/stroke/highlight", true)->activeSelf(),
+                      i == c.counter);
+        }
+    }
+}
+
+TEST_F(MainMenuTest, ChoosingAModeTwiceScalesTheButtonsAgain) {
+    MainmenuScript& m = atModes();
+    const glm::vec3 played = m.modelevel[0]->transform().localScale();
+    const glm::vec3 next = m.modelevel[8]->transform().localScale();
+    for (int visit = 1; visit <= 2; ++visit) {
+        press("selectmode", "0");
+        press("exitlevel");
+        EXPECT_NEAR(m.modelevel[0]->transform().localScale().x, played.x - 0.1f * visit, 1e-5f);
+        EXPECT_NEAR(m.modelevel[8]->transform().localScale().x, next.x + 0.1f * visit, 1e-5f);
+    }
+    EXPECT_EQ(prefs.getInt("mode"), 0);
+}
+
+TEST_F(MainMenuTest, ChoosingALevelLoadsTheRaceSceneForMode3AndTheGameplaySceneOtherwise) {
+    for (int mode = 0; mode < 4; ++mode) {
+        atModes();
+        press("selectmode", std::to_string(mode));
+        press("selectlevel", "1");
+        EXPECT_EQ(
+            prefs.getInt(mode == 0 ? "selectlevelmode" : "selectlevelmode" + std::to_string(mode)),
+            1);
+        EXPECT_TRUE(active("Canvas/loading"));
+        EXPECT_EQ(text("Canvas/loading/percentage_txt"), "0%");
+        step(100);  // one bar step a frame
+        EXPECT_EQ(text("Canvas/loading/percentage_txt"), "100%");
+        EXPECT_EQ(engine->activeSceneIndex(), 1);
+        step();
+        EXPECT_EQ(engine->activeSceneIndex(), mode == 3 ? 7 : 2) << "mode " << mode;
+    }
+}
+
+TEST_F(MainMenuTest, TheOrbitKeepsItsPitchAndDistanceWithinTheirLimits) {
+    prefs.setInt("firsttime", 1);
+    MainmenuScript& m = start();
+    DragCamera& orbit = *m.camera->getComponent<DragCamera>();
+    m.a = true;
+    InputSystem& input = *engine->system<InputSystem>();
+    input.inject(InputEvent::pointerDown({600, 300}));
+    step();
+    for (float dy : {-400.0f, 900.0f}) {
+        input.inject(InputEvent::pointerMove({600, 300 + dy}));
+        step();
+        EXPECT_GE(orbit.y, DragCamera::kMinPitch);
+        EXPECT_LE(orbit.y, DragCamera::kMaxPitch);
+    }
+    const float d = glm::length(orbit.offset);
+    EXPECT_GE(d, orbit.minDistance);
+    EXPECT_LE(d, orbit.maxDistance);
+    GameObject& small = engine->createObject("small");
+    EXPECT_EQ(orbit.distanceFor(small), orbit.minDistance) << "nothing to see: the closest orbit";
+}
+
+}  // namespace
+}  // namespace bl::test
