@@ -10,6 +10,7 @@
 
 namespace bl {
 
+class Image;
 class PrefStore;
 class Slider;
 class Text;
@@ -21,6 +22,9 @@ class MainmenuScript : public Behaviour {
     using Objects = std::vector<Ref<GameObject>>;
 
     static inline Ref<MainmenuScript> mainmenu;
+    // The fuel gauge the level scenes set and the fuel station fills. Class-wide, not on the
+    // instance: the menu is gone while a level runs, and an empty reference here is harmless.
+    static inline Ref<Image> fuelimage;
 
     // Start-up, panels and settings
     Objects boarding_button, un_boarding_button;
