@@ -6,9 +6,7 @@
 
 namespace bl {
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return activeAndEnabled_; }
 
 std::string Behaviour::typeName() const {
     return TypeName::of(*this);
@@ -17,6 +15,7 @@ std::string Behaviour::typeName() const {
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    activeAndEnabled_ = enabled && gameObject_->activeInHierarchy();
     Engine& e = engine();
     if (e.building()) return;
     if (enabled) {

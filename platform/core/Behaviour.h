@@ -65,6 +65,8 @@ class Behaviour : public Object {
     Transform* transform_ = nullptr;  // cached: both are asked for on every frame
     Engine* engine_ = nullptr;
     bool enabled_ = true;
+    // enabled_ && object active in hierarchy, kept by the object; the frame loop reads only this.
+    bool activeAndEnabled_ = false;
     bool loaded_ = false;
     bool active_ = false;  // activation callback ran and no deactivation since
     bool started_ = false;

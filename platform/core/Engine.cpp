@@ -246,7 +246,7 @@ void Engine::activateTree(GameObject& g) {
 }
 
 void Engine::deactivateTree(GameObject& root) {
-    forEachInTree(root, [](GameObject& g) { g.activeInHierarchy_ = false; });
+    forEachInTree(root, [](GameObject& g) { g.setActiveInHierarchy(false); });
     forEachInTree(root, [this](GameObject& g) {
         for (std::size_t i = 0; i < g.components_.size(); ++i) {
             Behaviour& b = *g.components_[i];
@@ -399,7 +399,7 @@ void Engine::runCallList(CallList list, const char* where, bool Behaviour::*want
     const std::size_t count = items.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = items[i];
-        if (!b || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
+        if (!b || !b->activeAndEnabled_) continue;
         try {
             call(b);
         } catch (...) {

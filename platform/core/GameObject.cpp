@@ -33,8 +33,13 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::refreshHierarchyActive(bool parentActive) {
-    activeInHierarchy_ = parentActive && activeSelf_;
+    setActiveInHierarchy(parentActive && activeSelf_);
     for (auto& c : children_) c->refreshHierarchyActive(activeInHierarchy_);
+}
+
+void GameObject::setActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (auto& c : components_) c->activeAndEnabled_ = active && c->enabled_;
 }
 
 GameObject& GameObject::child(std::size_t index) const {
@@ -135,6 +140,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
     behaviour->gameObject_ = this;
     behaviour->transform_ = &transform_;
     behaviour->engine_ = engine_;
+    behaviour->activeAndEnabled_ = activeInHierarchy_ && behaviour->enabled_;
     behaviour->setInstanceId(engine_->nextInstanceId());
     Behaviour& ref = *behaviour;
     components_.push_back(std::move(behaviour));

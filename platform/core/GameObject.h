@@ -106,6 +106,7 @@ class GameObject : public Object {
     std::unique_ptr<GameObject> detachChild(GameObject& child);
     void setSceneRecursive(Scene* scene);
     void refreshHierarchyActive(bool parentActive);
+    void setActiveInHierarchy(bool active);
 
     Engine* engine_;
     Scene* scene_ = nullptr;
