@@ -86,7 +86,9 @@ TEST(PrefsCrash, KilledWriterKeepsEveryReportedValue) {
         Log log;
         auto store = SqlitePrefStore::open(path, log);
         ASSERT_TRUE(store);
+        // Every key the checks read, so a child killed before its first report leaves a match.
         store->setInt("counter", 0);
+        store->setFloat("counter.float", 0.0f);
     }
     std::mt19937 rng(20240611);
     int counter = 0;
