@@ -1,20 +1,10 @@
 // Frame cost of the runtime core: 1000 objects, each turned every frame by its own behaviour.
 #include <benchmark/benchmark.h>
 
+#include "bench/RotorGrid.h"
 #include "platform/core/Engine.h"
 
 namespace {
-
-class Rotor : public bl::Behaviour {
-  public:
-    void everyFrame() override {
-        yaw_ += 100.0f * static_cast<float>(engine().time().deltaTime());
-        transform().setEulerAngles({0.0f, yaw_, 0.0f});
-    }
-
-  private:
-    float yaw_ = 0.0f;
-};
 
 void Rotors1000(benchmark::State& state) {
     constexpr int kFrames = 3000;
@@ -23,14 +13,7 @@ void Rotors1000(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         bl::Engine engine(1);
-        engine.registerScene(0, "rotors", [](bl::Scene& scene) {
-            for (int i = 0; i < 1000; ++i) {
-                bl::GameObject& g = scene.createRoot("rotor" + std::to_string(i));
-                g.transform().setPosition(
-                    {static_cast<float>(i % 40) * 2.0f, 0.0f, static_cast<float>(i / 40) * 2.0f});
-                g.addComponent<Rotor>();
-            }
-        });
+        engine.registerScene(0, "rotors", bench::buildRotorGrid);
         engine.loadSceneAsync(0);
         engine.frame(1.0 / 60.0);  // builds the scene; not measured
         state.ResumeTiming();

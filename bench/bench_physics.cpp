@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/RotorGrid.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,24 +15,8 @@
 
 namespace {
 
-class Rotor : public bl::Behaviour {
-  public:
-    void everyFrame() override {
-        yaw_ += 100.0f * static_cast<float>(engine().time().deltaTime());
-        transform().setEulerAngles({0.0f, yaw_, 0.0f});
-    }
-
-  private:
-    float yaw_ = 0.0f;
-};
-
 void buildRotorsAndBoxes(bl::Scene& scene) {
-    for (int i = 0; i < 1000; ++i) {
-        bl::GameObject& g = scene.createRoot("rotor" + std::to_string(i));
-        g.transform().setPosition(
-            {static_cast<float>(i % 40) * 2.0f, 0.0f, static_cast<float>(i / 40) * 2.0f});
-        g.addComponent<Rotor>();
-    }
+    bench::buildRotorGrid(scene);
     bl::GameObject& ground = scene.createRoot("Ground");
     ground.transform().setPosition({0, -1, 0});
     ground.addComponent<bl::BoxCollider>(glm::vec3(400, 2, 400));

@@ -84,10 +84,7 @@ void AdsManager::onInitializationComp() {
 // ---- interstitial -----------------------------------------------------------------------
 
 void AdsManager::loadAdMobInterstital0() {
-    if (interstitialAd0) {
-        interstitialAd0->destroy();
-        interstitialAd0.reset();
-    }
+    drop(interstitialAd0);
     engine().log().info("Loading the interstitial ad.");
     AdRequest request;
     request.addKeyword(kInterstitialKeyword);
@@ -96,19 +93,32 @@ void AdsManager::loadAdMobInterstital0() {
         id = admobInterstitialIds.at(static_cast<std::size_t>(currentIndex));
         currentIndex = (currentIndex + 1) % static_cast<int>(admobInterstitialIds.size());
     }
-    network().loadInterstitial(
-        id, request,
-        onMain<std::shared_ptr<InterstitialAd>, std::optional<AdError>>(
-            [](AdsManager& m, std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
-                if (!ad || error) {
-                    m.engine().log().error("interstitial ad failed to load an ad with error : " +
-                                           errorText(error));
-                    return;
-                }
-                m.engine().log().info("Interstitial ad loaded with response : " +
-                                      ad->responseInfo().toString());
-                m.interstitialAd0 = ad;
-            }));
+    network().loadInterstitial(id, request,
+                               keepLoaded(&AdsManager::interstitialAd0,
+                                          "interstitial ad failed to load an ad with error : ",
+                                          "Interstitial ad loaded with response : "));
+}
+
+template <class Ad>
+void AdsManager::drop(std::shared_ptr<Ad>& ad) {
+    if (!ad) return;
+    ad->destroy();
+    ad.reset();
+}
+
+template <class Ad>
+AdNetwork::LoadCallback<Ad> AdsManager::keepLoaded(std::shared_ptr<Ad> AdsManager::*slot,
+                                                   std::string failed, std::string loaded) {
+    return onMain<std::shared_ptr<Ad>, std::optional<AdError>>(
+        [slot, failed, loaded](AdsManager& m, std::shared_ptr<Ad> ad,
+                               std::optional<AdError> error) {
+            if (!ad || error) {
+                m.engine().log().error(failed + errorText(error));
+                return;
+            }
+            m.engine().log().info(loaded + ad->responseInfo().toString());
+            m.*slot = ad;
+        });
 }
 
 void AdsManager::showAdmobInterstitial() {
@@ -150,26 +160,13 @@ void AdsManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad
 // ---- rewarded kinds ---------------------------------------------------------------------
 
 void AdsManager::loadAdmobRewardedInterstitial() {
-    if (rewardedInterstitialAD) {
-        rewardedInterstitialAD->destroy();
-        rewardedInterstitialAD.reset();
-    }
+    drop(rewardedInterstitialAD);
     engine().log().info("Loading the rewarded interstitial ad.");
     network().loadRewardedInterstitial(
         ShowTestAds ? kTestRewardedInterstitialId : admobRewardedInterstitialID, AdRequest(),
-        onMain<std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>>(
-            [](AdsManager& m, std::shared_ptr<RewardedInterstitialAd> ad,
-               std::optional<AdError> error) {
-                if (!ad || error) {
-                    m.engine().log().error(
-                        "rewarded interstitial ad failed to load an ad with error : " +
-                        errorText(error));
-                    return;
-                }
-                m.engine().log().info("Rewarded interstitial ad loaded with response : " +
-                                      ad->responseInfo().toString());
-                m.rewardedInterstitialAD = ad;
-            }));
+        keepLoaded(&AdsManager::rewardedInterstitialAD,
+                   "rewarded interstitial ad failed to load an ad with error : ",
+                   "Rewarded interstitial ad loaded with response : "));
 }
 
 void AdsManager::ShowAdmobRewardedInterstitial() {
@@ -186,24 +183,12 @@ void AdsManager::RegisterEventHandlers(const std::shared_ptr<RewardedInterstitia
 }
 
 void AdsManager::LoadVideoAD() {
-    if (videoAD) {
-        videoAD->destroy();
-        videoAD.reset();
-    }
+    drop(videoAD);
     engine().log().info("Loading the rewarded ad.");
     network().loadRewarded(
         ShowTestAds ? kTestRewardedId : admobRewardedVideoID, AdRequest(),
-        onMain<std::shared_ptr<RewardedAd>, std::optional<AdError>>(
-            [](AdsManager& m, std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
-                if (!ad || error) {
-                    m.engine().log().error("Rewarded ad failed to load an ad with error : " +
-                                           errorText(error));
-                    return;
-                }
-                m.engine().log().info("Rewarded ad loaded with response : " +
-                                      ad->responseInfo().toString());
-                m.videoAD = ad;
-            }));
+        keepLoaded(&AdsManager::videoAD, "Rewarded ad failed to load an ad with error : ",
+                   "Rewarded ad loaded with response : "));
 }
 
 void AdsManager::ShowAdmobRewardedVideoAd() {

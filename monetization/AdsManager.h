@@ -123,6 +123,12 @@ class AdsManager : public Behaviour {
                      AdPosition position);
     template <class Ad>
     void logEvents(const std::shared_ptr<Ad>& ad, const std::string& name);
+    // A load's result: logged, and the ad kept in `slot` when one came.
+    template <class Ad>
+    AdNetwork::LoadCallback<Ad> keepLoaded(std::shared_ptr<Ad> AdsManager::*slot,
+                                           std::string failed, std::string loaded);
+    template <class Ad>
+    static void drop(std::shared_ptr<Ad>& ad);
     void forEachSlot(const std::function<void(std::shared_ptr<BannerView>&)>& fn);
     bool appStateSubscribed_ = false;
 };
