@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AdOverlaySystem.h"
 #include "app/AutomationDriver.h"
 #include "app/DesktopDrivingInput.h"
 #include "app/HeadlessRunner.h"
@@ -100,6 +101,7 @@ int Application::run() {
     if (!platform) return 1;
     installSystems(engine);
     if (!installServices(engine)) return 2;
+    engine.addSystem(std::make_unique<AdOverlaySystem>(engine, engine.service<AdNetwork>()));
     GameScenes::registerAll(engine);
     if (!engine.hasScene(options_.startScene)) {
         std::cerr << "busline: no scene with build index " << options_.startScene << std::endl;
