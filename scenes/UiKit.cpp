@@ -114,7 +114,8 @@ Slider& UiKit::slider(GameObject& parent, const std::string& name, glm::vec2 anc
 }
 
 GameObject& UiKit::bannerSlot(GameObject& parent, const std::string& name, glm::vec2 anchor) {
-    GameObject& g = placed(parent, name, anchor, {0, 0}, {640, 100});
+    // A 320x50 banner at the overlay's 2.5 canvas units per point.
+    GameObject& g = placed(parent, name, anchor, {0, 0}, {800, 125});
     return g;
 }
 

@@ -46,7 +46,7 @@ class UiKit {
     Image& image(GameObject& parent, const std::string& name, const glm::vec4& color,
                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                  std::shared_ptr<Texture> sprite = nullptr);
-    // Reserved space for a banner ad (320x50 dp scaled to the canvas), empty until one shows.
+    // Reserved space for a banner ad (320x50 points scaled to the canvas), empty until one shows.
     GameObject& bannerSlot(GameObject& parent, const std::string& name, glm::vec2 anchor);
 
     const std::shared_ptr<Texture>& rounded() const { return rounded_; }
