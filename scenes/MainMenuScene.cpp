@@ -74,7 +74,8 @@ void mainPage(Build& ui) {
     Menu& m = ui.menu;
     GameObject& page = ui.kit.page(ui.canvas, "Mainmenu");
     m.Mainmenu = &page;
-    ui.kit.label(page, "title", "BUSLINE", {0, 0}, {60, 40}, {700, 140}, 110.0f, true)
+    // Clear of the top-left banner and the coin box.
+    ui.kit.label(page, "title", "BUSLINE", {0.5f, 0}, {190, 40}, {560, 130}, 96.0f, true)
         .setColor(ui.kit.palette().accent);
     coinLabel(ui, page);
     GameObject& column = ui.kit.panel(page, "menucolumn", {0, 0.5f}, {60, 60}, {480, 700});
