@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <glm/gtc/constants.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/vehicle/VehicleController.h"
@@ -10,15 +13,18 @@ namespace bl {
 
 namespace {
 
+// m/s: the slowest planned speed, at the tightest turns and at the end of an open path.
+constexpr float kCrawl = 2.0f;
+
 glm::vec3 flat(glm::vec3 v) {
     v.y = 0.0f;
     return v;
 }
 
-std::vector<GameObject*> activeChildren(const GameObject& path) {
-    std::vector<GameObject*> out;
+std::vector<glm::vec3> activePoints(const GameObject& path) {
+    std::vector<glm::vec3> out;
     for (const auto& c : path.children())
-        if (c->activeSelf()) out.push_back(c.get());
+        if (c->activeSelf()) out.push_back(flat(c->transform().position()));
     return out;
 }
 
@@ -29,43 +35,81 @@ void OpponentDriver::onLoad() {
     if (vehicle_) vehicle_->playerVehicle = false;
 }
 
-float OpponentDriver::targetSpeed(const GameObject& path, int count) const {
-    const auto points = activeChildren(path);
+float OpponentDriver::cornerSpeed(const glm::vec3& a, const glm::vec3& b,
+                                  const glm::vec3& c) const {
+    const glm::vec3 in = b - a, out = c - b;
+    const float li = glm::length(in), lo = glm::length(out);
+    if (li < 1e-3f || lo < 1e-3f) return std::numeric_limits<float>::infinity();
+    const float turn = std::acos(std::clamp(glm::dot(in, out) / (li * lo), -1.0f, 1.0f));
+    if (turn < 0.02f) return std::numeric_limits<float>::infinity();
+    // The turn starts where the driver heads for the next waypoint: within reach of the corner,
+    // and no further out than half a leg, as the neighbours turn too. The arc tangent to both
+    // legs there has this radius; a chord-over-angle guess grows with the waypoint spacing.
+    const float lead = std::min({reachRadius, li / 2.0f, lo / 2.0f});
+    return std::max(kCrawl, std::sqrt(lateralGrip * lead / std::tan(turn / 2.0f)));
+}
+
+float OpponentDriver::targetSpeed(const std::vector<glm::vec3>& points, float speed) const {
+    const int count = static_cast<int>(points.size());
     const float limit = speedLimit / 3.6f;
-    float best = limit;
-    const glm::vec3 here = transform().position();
-    float distance = 0.0f;
-    glm::vec3 from = here;
-    // Look over the next few waypoints: each turn allows a speed, reachable by braking.
-    for (int k = 0; k < 4; ++k) {
-        const int i = currentWaypoint + k;
-        if (!loop && i + 1 >= count) break;
-        const glm::vec3 a =
-            points[static_cast<std::size_t>((i + count - 1) % count)]->transform().position();
-        const glm::vec3 b = points[static_cast<std::size_t>(i % count)]->transform().position();
-        const glm::vec3 c =
-            points[static_cast<std::size_t>((i + 1) % count)]->transform().position();
-        distance += glm::length(flat(b - from));
+    // Far enough ahead to brake to a crawl from the limit or the present speed.
+    const float fastest = std::max(limit, std::abs(speed));
+    const float horizon = fastest * fastest / (2.0f * brakingDecel) + reachRadius;
+    float best = limit, distance = 0.0f;
+    glm::vec3 from = flat(transform().position());
+    for (int k = 0; k < count && distance < horizon; ++k) {
+        const int i = (currentWaypoint + k) % count;
+        const glm::vec3& b = points[static_cast<std::size_t>(i)];
+        distance += glm::length(b - from);
         from = b;
-        const glm::vec3 in = flat(b - a), out = flat(c - b);
-        const float li = glm::length(in), lo = glm::length(out);
-        if (li < 1e-3f || lo < 1e-3f) continue;
-        const float turn = std::acos(std::clamp(glm::dot(in, out) / (li * lo), -1.0f, 1.0f));
-        if (turn < 0.02f) continue;
-        const float radius = std::min(li, lo) / turn;
-        const float corner = std::sqrt(lateralGrip * radius);
-        const float allowed = std::sqrt(
-            corner * corner + 2.0f * brakingDecel * std::max(0.0f, distance - reachRadius));
-        best = std::min(best, allowed);
+        float corner = kCrawl;  // the end of an open path
+        if (loop || i + 1 < count) {
+            if (!loop && i == 0) continue;
+            corner = cornerSpeed(points[static_cast<std::size_t>((i + count - 1) % count)], b,
+                                 points[static_cast<std::size_t>((i + 1) % count)]);
+        }
+        if (std::isinf(corner)) continue;
+        best =
+            std::min(best, std::sqrt(corner * corner +
+                                     2.0f * brakingDecel * std::max(0.0f, distance - reachRadius)));
+        if (!loop && i + 1 >= count) break;
     }
     return best;
+}
+
+float OpponentDriver::pursuitSpeed(float distance, float angle) const {
+    // The arc from here to the target waypoint; a target beside or behind needs the tightest.
+    const float s = std::sin(std::min(std::abs(angle), glm::half_pi<float>()));
+    if (s < 1e-3f) return std::numeric_limits<float>::infinity();
+    return std::max(kCrawl, std::sqrt(lateralGrip * distance / (2.0f * s)));
+}
+
+bool OpponentDriver::passed(const std::vector<glm::vec3>& points, const glm::vec3& pos) const {
+    const int count = static_cast<int>(points.size());
+    const glm::vec3& wp = points[static_cast<std::size_t>(currentWaypoint)];
+    if (glm::length(wp - pos) < reachRadius) return true;
+    if (!loop && currentWaypoint == 0) return false;
+    const glm::vec3& prev = points[static_cast<std::size_t>((currentWaypoint + count - 1) % count)];
+    // Gone by it along the leg that leads to it: a missed waypoint is not circled for ever.
+    return glm::dot(pos - wp, wp - prev) > 0.0f;
+}
+
+void OpponentDriver::advance(int count) {
+    if (++currentWaypoint < count) return;
+    if (loop) {
+        currentWaypoint = 0;
+        ++lapsCompleted;
+    } else {
+        finished = true;
+        currentWaypoint = count - 1;
+    }
 }
 
 void OpponentDriver::drive() {
     VehicleController* v = vehicle_ ? vehicle_ : gameObject().getComponent<VehicleController>();
     GameObject* path = waypointsContainer.get();
     if (!v || !path) return;
-    const auto points = activeChildren(*path);
+    const auto points = activePoints(*path);
     const int count = static_cast<int>(points.size());
     if (count == 0 || finished) {
         v->setInputs(VehicleInputs{0.0f, 1.0f, 0.0f, 0.0f, 0.0f});
@@ -73,30 +117,21 @@ void OpponentDriver::drive() {
     }
     if (!v->engineRunning) v->startEngine();
     currentWaypoint = std::clamp(currentWaypoint, 0, count - 1);
-    const glm::vec3 pos = transform().position();
-    if (glm::length(flat(points[static_cast<std::size_t>(currentWaypoint)]->transform().position() -
-                         pos)) < reachRadius) {
-        ++currentWaypoint;
-        if (currentWaypoint >= count) {
-            if (loop) {
-                currentWaypoint = 0;
-                ++lapsCompleted;
-            } else {
-                finished = true;
-                currentWaypoint = count - 1;
-            }
-        }
-    }
-    const glm::vec3 target =
-        points[static_cast<std::size_t>(currentWaypoint)]->transform().position();
-    const glm::vec3 local = transform().inverseTransformDirection(flat(target - pos));
+    const glm::vec3 pos = flat(transform().position());
+    if (passed(points, pos)) advance(count);
+    const glm::vec3 local = transform().inverseTransformDirection(
+        points[static_cast<std::size_t>(currentWaypoint)] - pos);
     const float angle = std::atan2(local.x, local.z);
     const float steer = std::clamp(angle / glm::radians(v->tuning.maxSteerAngle), -1.0f, 1.0f);
-    const float error = (targetSpeed(*path, count) * 3.6f - v->speed());
+    const float wanted =
+        std::min(targetSpeed(points, v->speed() / 3.6f), pursuitSpeed(glm::length(local), angle));
+    const float error = wanted * 3.6f - v->speed();
     VehicleInputs in;
     in.steer = steer;
-    if (error > 0.0f) in.throttle = std::clamp(error / 4.0f, 0.0f, 1.0f);
-    if (error < -2.0f) in.brake = std::clamp((-error - 2.0f) / 10.0f, 0.0f, 1.0f);
+    // The limit is a ceiling: brake as soon as the bus is over it, not a few km/h later, or a
+    // falling limit is trailed by its lag and a coasting bus stays above it.
+    in.throttle = std::clamp(error / 4.0f, 0.0f, 1.0f);
+    in.brake = std::clamp(-error / 2.0f, 0.0f, 1.0f);
     v->setInputs(in);
 }
 

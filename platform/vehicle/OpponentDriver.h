@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -31,7 +35,14 @@ class OpponentDriver : public Behaviour {
     void drive();
 
   private:
-    float targetSpeed(const GameObject& path, int count) const;
+    // m/s through the turn at waypoint b, coming from a and going on to c.
+    float cornerSpeed(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) const;
+    // m/s to drive now: the limit, or less where a turn or the path's end comes up.
+    float targetSpeed(const std::vector<glm::vec3>& points, float speed) const;
+    // m/s on the arc that steering at the target waypoint drives: the turn already begun.
+    float pursuitSpeed(float distance, float angle) const;
+    bool passed(const std::vector<glm::vec3>& points, const glm::vec3& pos) const;
+    void advance(int count);
     VehicleController* vehicle_ = nullptr;
 };
 

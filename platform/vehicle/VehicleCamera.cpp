@@ -9,10 +9,21 @@
 namespace bl {
 
 bool VehicleCamera::occluded() {
-    VehicleController* t = target.get();
-    if (!t) return false;
+    return target && hiddenFrom(transform().position());
+}
+
+bool VehicleCamera::hiddenFrom(const glm::vec3& spot) {
     // From the target outwards: the ray starts inside the target's own chassis and skips it.
-    return PhysicsWorld::of(engine()).linecast(t->transform().position(), transform().position());
+    return PhysicsWorld::of(engine()).linecast(target->transform().position(), spot);
+}
+
+glm::vec3 VehicleCamera::inSight(const glm::vec3& focus, const glm::vec3& spot) {
+    const glm::vec3 d = spot - focus;
+    const float length = glm::length(d);
+    if (length < 1e-4f) return spot;
+    if (auto hit = PhysicsWorld::of(engine()).raycast(focus, d, length))
+        return focus + (hit->point - focus) * 0.9f;
+    return spot;
 }
 
 void VehicleCamera::place(const glm::vec3& at, const glm::vec3& lookAt) {
@@ -26,20 +37,23 @@ void VehicleCamera::chase(float dt) {
     back.y = 0.0f;
     back = glm::length(back) > 1e-3f ? glm::normalize(back) : glm::vec3(0, 0, 1);
     const glm::vec3 focus = t.position() + glm::vec3(0, 1.5f, 0);
-    glm::vec3 wanted = t.position() - back * distance + glm::vec3(0, height, 0);
-    if (useOcclusion) {
-        if (auto hit = PhysicsWorld::of(engine()).raycast(focus, wanted - focus,
-                                                          glm::length(wanted - focus)))
-            wanted = focus + (hit->point - focus) * 0.9f;
-    }
+    const glm::vec3 wanted = t.position() - back * distance + glm::vec3(0, height, 0);
     const float k = 1.0f - std::exp(-followSpeed * dt);
-    place(glm::mix(transform().position(), wanted, k), focus);
+    const glm::vec3 at = glm::mix(transform().position(), wanted, k);
+    // The smoothed spot is what gets tested: a lagging camera can be hidden while the wanted
+    // spot is not, and easing in from behind a wall would hide the bus for a second.
+    place(useOcclusion ? inSight(focus, at) : at, focus);
 }
 
-void VehicleCamera::wheelView(float /*dt*/) {
+void VehicleCamera::wheelView(float dt) {
     const Transform& t = target->transform();
-    transform().setPositionAndRotation(t.transformPoint(wheelOffset), t.rotation());
-    if (useOcclusion && occluded()) mode = Mode::ThirdPerson;
+    const glm::vec3 spot = t.transformPoint(wheelOffset);
+    // Only while hidden: the chosen mode stays, so the view comes back once the way is clear.
+    if (useOcclusion && hiddenFrom(spot)) {
+        chase(dt);
+        return;
+    }
+    transform().setPositionAndRotation(spot, t.rotation());
 }
 
 void VehicleCamera::afterEveryFrame() {

@@ -17,7 +17,7 @@ class VehicleCamera : public Behaviour {
 
     Ref<VehicleController> target;
     Mode mode = Mode::ThirdPerson;
-    bool useOcclusion = true;  // third person pulls in when something hides the target
+    bool useOcclusion = true;  // chase pulls in, wheel view gives way, when the target is hidden
     float distance = 14.0f;
     float height = 5.0f;
     float followSpeed = 5.0f;  // 1/s: how fast the chase view catches up
@@ -31,11 +31,15 @@ class VehicleCamera : public Behaviour {
     void afterEveryFrame() override;
 
   protected:
-    // The wheel view; falls back to third person when the target is hidden.
+    // The wheel view; shows the chase view instead while the target is hidden from it.
     virtual void wheelView(float dt);
+    void chase(float dt);
+    // Whether something solid lies between `spot` and the target's centre.
+    bool hiddenFrom(const glm::vec3& spot);
 
   private:
-    void chase(float dt);
+    // `spot`, or when something lies between it and `focus`, a point just in front of that.
+    glm::vec3 inSight(const glm::vec3& focus, const glm::vec3& spot);
     void place(const glm::vec3& at, const glm::vec3& lookAt);
     float cinematicAngle_ = 0.0f;
 };
