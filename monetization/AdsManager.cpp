@@ -249,27 +249,16 @@ void AdsManager::ShowAdmobAppOpenAd() {
 }
 
 void AdsManager::RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad) {
-    const std::string name = "App open ad";
-    ad->onPaid().add(onMain<AdValue>(
-        [name](AdsManager& m, AdValue v) { m.engine().log().info(paidLine(name, v)); }));
-    ad->onImpression().add(onMain<>(
-        [name](AdsManager& m) { m.engine().log().info(name + " recorded an impression."); }));
-    ad->onClicked().add(
-        onMain<>([name](AdsManager& m) { m.engine().log().info(name + " was clicked."); }));
-    ad->onOpened().add(onMain<>([name](AdsManager& m) {
-        m.engine().log().info(name + " full screen content opened.");
-        m.isShowingAppOpenAd = true;
-    }));
-    ad->onClosed().add(onMain<>([name](AdsManager& m) {
-        m.engine().log().info(name + " full screen content closed.");
+    // After the log lines, in the order the network reports the events.
+    logEvents(ad, "App open ad");
+    ad->onOpened().add(onMain<>([](AdsManager& m) { m.isShowingAppOpenAd = true; }));
+    ad->onClosed().add(onMain<>([](AdsManager& m) {
         m.thisAppOpenAd.reset();
         m.isShowingAppOpenAd = false;
         m.LoadAppOpenAd();
         m.ShowBannersForAppOpenAd();
     }));
-    ad->onFailedToOpen().add(onMain<AdError>([name](AdsManager& m, AdError e) {
-        m.engine().log().error(name +
-                               " failed to open full screen content with error : " + e.toString());
+    ad->onFailedToOpen().add(onMain<AdError>([](AdsManager& m, AdError) {
         m.thisAppOpenAd.reset();
         m.LoadAppOpenAd();
         m.ShowBannersForAppOpenAd();
