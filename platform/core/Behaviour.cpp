@@ -6,7 +6,9 @@
 
 namespace bl {
 
-bool Behaviour::isActiveAndEnabled() const { return activeAndEnabled_; }
+bool Behaviour::isActiveAndEnabled() const {
+    return activeAndEnabled_;
+}
 
 std::string Behaviour::typeName() const {
     return TypeName::of(*this);

@@ -37,6 +37,11 @@ void GameObject::refreshHierarchyActive(bool parentActive) {
     for (auto& c : children_) c->refreshHierarchyActive(activeInHierarchy_);
 }
 
+void GameObject::syncLinks() {
+    transform_.hasParent_ = parent_ != nullptr;
+    transform_.hasChildren_ = !children_.empty();
+}
+
 void GameObject::setActiveInHierarchy(bool active) {
     activeInHierarchy_ = active;
     for (auto& c : components_) c->activeAndEnabled_ = active && c->enabled_;
@@ -72,6 +77,8 @@ GameObject& GameObject::createChild(std::string name) {
     ref.parent_ = this;
     ref.scene_ = scene_;
     children_.push_back(std::move(object));
+    ref.syncLinks();
+    syncLinks();
     engine_->markHierarchyDirty();
     ref.refreshHierarchyActive(activeInHierarchy_);
     if (!engine_->building()) engine_->activateTree(ref);
@@ -92,6 +99,8 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
     auto out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    out->syncLinks();
+    syncLinks();
     engine_->markHierarchyDirty();
     return out;
 }
@@ -116,6 +125,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         parent_ = newParent;
         setSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));
+        newParent->syncLinks();
+        syncLinks();
     } else {
         scene_->adoptRoot(std::move(self));
     }

@@ -107,6 +107,8 @@ class GameObject : public Object {
     void setSceneRecursive(Scene* scene);
     void refreshHierarchyActive(bool parentActive);
     void setActiveInHierarchy(bool active);
+    // Tells the transform whether it has a parent and children.
+    void syncLinks();
 
     Engine* engine_;
     Scene* scene_ = nullptr;

@@ -37,6 +37,7 @@ GameObject* Scene::findRoot(std::string_view name) const {
 
 void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
     root->parent_ = nullptr;
+    root->syncLinks();
     root->setSceneRecursive(this);
     roots_.push_back(std::move(root));
     engine_->markHierarchyDirty();

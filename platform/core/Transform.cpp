@@ -92,7 +92,7 @@ glm::vec3 Transform::toEuler(const glm::quat& q) {
 void Transform::markWorldDirty() {
     worldDirty_ = true;
     ++worldVersion_;
-    if (!owner_->children().empty()) [[unlikely]]
+    if (hasChildren_) [[unlikely]]
         markChildrenDirty();
 }
 
@@ -177,7 +177,7 @@ glm::vec3 Transform::eulerAngles() const {
 }
 
 void Transform::setEulerAngles(const glm::vec3& degrees) {
-    if (owner_->parent()) {
+    if (hasParent_) {
         setRotation(fromEuler(degrees));
         return;
     }

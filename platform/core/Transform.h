@@ -64,6 +64,8 @@ class Transform {
     void markWorldDirty();
 
   private:
+    friend class GameObject;
+
     // Out of line, so that marking a childless transform stays a leaf call.
     void markChildrenDirty();
 
@@ -72,6 +74,9 @@ class Transform {
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint64_t worldVersion_ = 0;
     mutable bool worldDirty_ = true;
+    // Kept by the object as its hierarchy changes, so a per-frame move reads only this line.
+    bool hasParent_ = false;
+    bool hasChildren_ = false;
     glm::vec3 localPosition_{0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
