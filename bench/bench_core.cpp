@@ -1,6 +1,7 @@
 // Frame cost of the runtime core: 1000 objects, each turned every frame by its own behaviour.
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameTimer.h"
 #include "bench/RotorGrid.h"
 #include "platform/core/Engine.h"
 
@@ -17,10 +18,7 @@ void Rotors1000(benchmark::State& state) {
         engine.loadSceneAsync(0);
         engine.frame(1.0 / 60.0);  // builds the scene; not measured
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        for (int f = 0; f < kFrames; ++f) engine.frame(1.0 / 60.0);
-        totalSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        totalSeconds += bench::timeFrames(engine, kFrames);
         frames += kFrames;
         state.PauseTiming();
         engine.shutdown();

@@ -2,9 +2,9 @@
 // the proving ground with both buses driving.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
+#include "bench/FrameTimer.h"
 #include "bench/RotorGrid.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -29,14 +29,6 @@ void buildRotorsAndBoxes(bl::Scene& scene) {
     }
 }
 
-template <class Setup>
-double timeFrames(bl::Engine& engine, int frames, Setup&& setup) {
-    setup();
-    const auto start = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) engine.frame(1.0 / 60.0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void RotorsAndBoxes(benchmark::State& state) {
     constexpr int kFrames = 3000;
     double seconds = 0.0;
@@ -49,7 +41,7 @@ void RotorsAndBoxes(benchmark::State& state) {
         engine.loadSceneAsync(0);
         engine.frame(1.0 / 60.0);  // builds the scene; not measured
         state.ResumeTiming();
-        seconds += timeFrames(engine, kFrames, [] {});
+        seconds += bench::timeFrames(engine, kFrames);
         frames += kFrames;
         state.PauseTiming();
         engine.shutdown();
@@ -70,7 +62,7 @@ void ProvingGround(benchmark::State& state) {
         engine.frame(1.0 / 60.0);
         const std::uint64_t before = engine.time().physicsStepCount();
         state.ResumeTiming();
-        seconds += timeFrames(engine, kFrames, [&] {
+        seconds += bench::timeFrames(engine, kFrames, [&] {
             bl::VehiclePackage::of(engine).scriptedInput().setHeld(bl::DrivingButton::Gas, true);
         });
         steps += engine.time().physicsStepCount() - before;
