@@ -11,7 +11,8 @@ namespace bl {
 template <class T>
 class ClassWide {
   public:
-    explicit ClassWide(T first = T{}) : first_(first), value_(std::move(first)) {
+    ClassWide() : ClassWide(T{}) {}
+    explicit ClassWide(T first) : first_(first), value_(std::move(first)) {
         ClassState::add([this] { value_ = first_; });
     }
     ClassWide(const ClassWide&) = delete;
