@@ -430,12 +430,27 @@ TEST_F(MainMenuTest, ChoosingALevelLoadsTheRaceSceneForMode3AndTheGameplaySceneO
     }
 }
 
+TEST_F(MainMenuTest, AStoredModeWithoutLevelsIsAnErrorLineAndTheLevelStillLoadsTheGameplayScene) {
+    MainmenuScript& m = atModes();
+    press("selectmode", "1");
+    prefs.setInt("mode", 9);
+    m.checklevellockunlock();
+    EXPECT_TRUE(loggedError("IndexError: index 9 is outside level buttons of the game modes"));
+    press("selectlevel", "2");
+    EXPECT_TRUE(loggedError("IndexError: index 9 is outside selected-level keys (4 entries)"));
+    for (const char* key :
+         {"selectlevelmode", "selectlevelmode1", "selectlevelmode2", "selectlevelmode3"})
+        EXPECT_EQ(prefs.getInt(key), 0) << key;
+    step(101);
+    EXPECT_EQ(engine->activeSceneIndex(), 2);
+}
+
 TEST_F(MainMenuTest, TheOrbitKeepsItsPitchAndDistanceWithinTheirLimits) {
     prefs.setInt("firsttime", 1);
     MainmenuScript& m = start();
     DragCamera& orbit = *m.camera->getComponent<DragCamera>();
     m.a = true;
-    InputSystem& input = *engine->system<InputSystem>();
+    InputSystem& input = engine->requireSystem<InputSystem>();
     input.inject(InputEvent::pointerDown({600, 300}));
     step();
     for (float dy : {-400.0f, 900.0f}) {
