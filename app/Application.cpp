@@ -14,7 +14,7 @@
 #include "app/WindowedPlatform.h"
 #include "app/WindowedRunner.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/ads/ServiceClockSystem.h"
+#include "platform/services/ServiceClockSystem.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/crash/CrashReporter.h"

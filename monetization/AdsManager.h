@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/ads/AdNetwork.h"
@@ -114,11 +113,6 @@ class AdsManager : public Behaviour {
 
   private:
     AdNetwork& network() const;
-    // SDK callbacks arrive on the network's thread; the work runs on the main thread, and only
-    // while this manager still exists.
-    template <class... Args>
-    std::function<void(Args...)> onMain(
-        std::type_identity_t<std::function<void(AdsManager&, Args...)>> work);
     void placeBanner(std::shared_ptr<BannerView>& slot, const std::string& id, AdSize size,
                      AdPosition position);
     template <class Ad>

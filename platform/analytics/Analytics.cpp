@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/ads/UtcTimestamp.h"
+#include "platform/services/UtcTimestamp.h"
 #include "platform/core/Log.h"
 
 namespace bl {

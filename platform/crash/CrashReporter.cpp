@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/ads/UtcTimestamp.h"
+#include "platform/services/UtcTimestamp.h"
 
 namespace bl {
 
