@@ -14,7 +14,9 @@ namespace bl {
 
 // The game's one gateway to the ad network: keeps one loaded ad of each full-screen kind,
 // shows banners of four kinds at six positions, shows the app-open ad on return to the
-// foreground and logs every ad event. Survives scene loads; reached through `instance`.
+// foreground and logs every ad event. Survives scene loads; reached through `instance`. Its
+// handlers are registered with itself as receiver, so every report reaches them on the main
+// thread, and none once the manager is gone.
 class AdsManager : public Behaviour {
   public:
     static inline Ref<AdsManager> instance;
