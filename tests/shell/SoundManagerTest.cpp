@@ -65,13 +65,13 @@ TEST_F(SoundManagerTest, AVolumeSetWithTheMenuMusicStaysForLaterTracks) {
 TEST_F(SoundManagerTest, VolumesComeFromTheSavesWithFullVolumeByDefault) {
     manager().changeVolume();
     manager().sfxVolume();
-    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(engine->requireSystem<AudioSystem>().listenerVolume(), 1.0f);
     EXPECT_FLOAT_EQ(manager().sfxSource->volume(), 1.0f);
     prefs.setFloat("Vol", 0.25f);
     prefs.setFloat("SFXVol", 0.5f);
     manager().changeVolume();
     manager().sfxVolume();
-    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(engine->requireSystem<AudioSystem>().listenerVolume(), 0.25f);
     EXPECT_FLOAT_EQ(manager().sfxSource->volume(), 0.5f);
 }
 
