@@ -102,6 +102,22 @@ std::string printable(std::string_view key) {
     return out;
 }
 
+// "a", "b", "c": each key once, in order; a long list ends with how many more there are.
+std::string quoted(const std::vector<std::string>& keys) {
+    constexpr std::size_t kMaxListed = 20;
+    std::vector<std::string_view> seen;
+    std::string out;
+    for (const std::string& key : keys) {
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        if (seen.size() > kMaxListed) continue;
+        out += (out.empty() ? "\"" : ", \"") + printable(key) + "\"";
+    }
+    if (seen.size() > kMaxListed)
+        out += " and " + std::to_string(seen.size() - kMaxListed) + " more";
+    return out;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path, Log& log) {
@@ -153,20 +169,25 @@ PrefStore::Type SqlitePrefStore::typeOf(const std::string& key) const {
 
 void SqlitePrefStore::setInt(const std::string& key, int value) {
     if (unchanged(key, value)) return;
-    if (commit(key, upsertInt_, upsertInt_.bindInt64(2, value))) cache_.put(key, value);
+    if (save(key, upsertInt_, upsertInt_.bindInt64(2, value))) cache_.put(key, value);
 }
 
 void SqlitePrefStore::setFloat(const std::string& key, float value) {
     if (unchanged(key, value)) return;
-    if (commit(key, upsertFloat_, bindFloat(upsertFloat_, value))) cache_.put(key, value);
+    if (save(key, upsertFloat_, bindFloat(upsertFloat_, value))) cache_.put(key, value);
 }
 
 void SqlitePrefStore::setString(const std::string& key, const std::string& value) {
     if (unchanged(key, value)) return;
-    if (commit(key, upsertString_, upsertString_.bindText(2, value))) cache_.put(key, value);
+    if (save(key, upsertString_, upsertString_.bindText(2, value))) cache_.put(key, value);
 }
 
 void SqlitePrefStore::checkpoint() {
+    // A checkpoint cannot run inside the step's open transaction.
+    if (inTransaction_) {
+        checkpointDue_ = true;
+        return;
+    }
     runCheckpoint(SQLITE_CHECKPOINT_TRUNCATE);
 }
 
@@ -244,6 +265,10 @@ SqlitePrefStore::Outcome SqlitePrefStore::prepareStatements() {
         {&upsertFloat_, upsert("(?1, 2, ?2, ?3, NULL)")},
         {&upsertString_, upsert("(?1, 3, NULL, NULL, ?2)")},
         {&selectKey_, "SELECT type, i, f, s FROM prefs WHERE key = ?1"},
+        // IMMEDIATE: a file locked by another program fails the step's first write, not its end.
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
     };
     for (const auto& [statement, sql] : statements) {
         if (const int rc = statement->prepare(db_, sql); rc != SQLITE_OK)
@@ -295,23 +320,103 @@ int SqlitePrefStore::queryText(std::string_view sql, std::string& answer) {
     return reset_rc;
 }
 
-// The value is bound already (bindRc is its result); binds the key and commits.
-bool SqlitePrefStore::commit(const std::string& key, SqliteStatement& upsert, int bindRc) {
+// The value is bound already (bindRc is its result); binds the key and commits, or inside a step
+// writes it into the step's transaction.
+bool SqlitePrefStore::save(const std::string& key, SqliteStatement& upsert, int bindRc) {
+    const bool inStep = steps_ && steps_->inside();
+    if (inStep && stepFailed_) {
+        refuseInFailedStep(key, upsert);
+        return false;
+    }
     int rc = bindRc == SQLITE_OK ? upsert.bindText(1, key) : bindRc;
+    if (rc == SQLITE_OK && inStep) rc = joinStep();
     if (rc == SQLITE_OK) {
         rc = upsert.run();
     } else {
-        upsert.reset();  // only clears the bindings here; the bind failure is what counts
+        upsert.reset();  // only clears the bindings here; the earlier failure is what counts
     }
     lastWriteOk_ = rc == SQLITE_OK;
     if (lastWriteOk_) {
-        boundWal();
+        if (inStep) {
+            stepKeys_.push_back(key);
+        } else {
+            boundWal();
+        }
         return true;
     }
     log_.error("prefs: could not save \"" + printable(key) + "\" to " + path_ + ": " +
                describe(rc));
+    if (inStep) failStep();
     reloadKey(key);
     return false;
+}
+
+// The step's first write joins the scope (to hear of its end) and begins its transaction.
+int SqlitePrefStore::joinStep() {
+    if (!joined_) {
+        steps_->join(*this);
+        joined_ = true;
+    }
+    if (inTransaction_) return SQLITE_OK;
+    const int rc = begin_.run();
+    inTransaction_ = rc == SQLITE_OK;
+    return rc;
+}
+
+// A step lands whole or not at all: after one of its writes failed, the rest are not written.
+void SqlitePrefStore::refuseInFailedStep(const std::string& key, SqliteStatement& upsert) {
+    upsert.reset();
+    lastWriteOk_ = false;
+    log_.error("prefs: could not save \"" + printable(key) + "\" to " + path_ +
+               ": an earlier write of the same step failed");
+}
+
+// Undoes the step's writes so far, in the file and in the cache.
+void SqlitePrefStore::failStep() {
+    stepFailed_ = true;
+    rollBack();
+    for (const std::string& key : stepKeys_) reloadKey(key);
+    stepKeys_.clear();
+}
+
+void SqlitePrefStore::stepEnded() {
+    joined_ = false;
+    if (inTransaction_) commitStep();
+    stepFailed_ = false;
+    stepKeys_.clear();
+    if (!checkpointDue_) return;
+    checkpointDue_ = false;
+    runCheckpoint(SQLITE_CHECKPOINT_TRUNCATE);
+}
+
+void SqlitePrefStore::commitStep() {
+    const int rc = commit_.run();
+    if (rc == SQLITE_OK) {
+        inTransaction_ = false;
+        boundWal();
+        return;
+    }
+    lastWriteOk_ = false;
+    log_.error("prefs: could not save " + quoted(stepKeys_) + " to " + path_ + ": " + describe(rc));
+    rollBack();
+    for (const std::string& key : stepKeys_) reloadKey(key);
+}
+
+// Some failures end the transaction by themselves (a full disk, an I/O error); others leave it
+// open, and it must not stay so.
+void SqlitePrefStore::rollBack() {
+    inTransaction_ = false;
+    if (sqlite3_get_autocommit(db_) != 0) return;
+    if (const int rc = rollback_.run(); rc != SQLITE_OK)
+        log_.error("prefs: could not roll back a step in " + path_ + ": " + describe(rc));
+}
+
+// A store closed inside a step keeps what the step wrote so far.
+void SqlitePrefStore::leaveSteps() {
+    if (!joined_) return;
+    steps_->forget(*this);
+    joined_ = false;
+    if (inTransaction_) commitStep();
 }
 
 // After a failed write the cache takes what the file holds for the key. A failed commit is rolled
@@ -376,6 +481,7 @@ int SqlitePrefStore::onWalCommit(void* self, sqlite3*, const char*, int frames) 
 
 void SqlitePrefStore::close() {
     if (!db_) return;
+    leaveSteps();
     runCheckpoint(SQLITE_CHECKPOINT_TRUNCATE);
     closeHandle();
 }
@@ -398,7 +504,8 @@ void SqlitePrefStore::closeHandle() {
 }
 
 void SqlitePrefStore::finalizeStatements() {
-    for (SqliteStatement* statement : {&upsertInt_, &upsertFloat_, &upsertString_, &selectKey_})
+    for (SqliteStatement* statement :
+         {&upsertInt_, &upsertFloat_, &upsertString_, &selectKey_, &begin_, &commit_, &rollback_})
         statement->finalize();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/prefs/PrefKey.h"
 #include "tests/prefs/RawDb.h"
 #include "tests/prefs/TempDir.h"
+#include "tests/prefs/WriteFailure.h"
 
 namespace bl {
 namespace {
@@ -155,39 +156,8 @@ TEST_F(SqlitePrefStoreTest, WalStaysBoundedWithoutCalmMoments) {
 }
 
 // A write that does not reach the file is reported and leaves the store as the file is.
-struct WriteFailure {
-    const char* name;
-    std::function<void(SqlitePrefStore&, test::RawDb&)> begin;
-    std::function<void(test::RawDb&)> end;
-};
-
-void limitFileSize(rlim_t size) {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = size;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 TEST_F(SqlitePrefStoreTest, FailedWriteIsReportedAndTheCacheKeepsWhatTheFileHolds) {
-    rlimit original{};
-    getrlimit(RLIMIT_FSIZE, &original);
-    const WriteFailure failures[] = {
-        {"another program holds the write lock",
-         [](SqlitePrefStore&, test::RawDb& raw) {
-             ASSERT_EQ(raw.exec("BEGIN IMMEDIATE"), SQLITE_OK);
-         },
-         [](test::RawDb& raw) { raw.exec("ROLLBACK"); }},
-        {"the disk is full",
-         [](SqlitePrefStore& store, test::RawDb&) {
-             store.checkpoint();  // the WAL starts again from zero bytes
-             signal(SIGXFSZ, SIG_IGN);
-             limitFileSize(256 * 1024);
-         },
-         [&](test::RawDb&) {
-             limitFileSize(original.rlim_cur);
-             signal(SIGXFSZ, SIG_DFL);
-         }},
-    };
+    const auto failures = test::WriteFailure::all();
     const std::string big = huge(1024 * 1024);
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);
