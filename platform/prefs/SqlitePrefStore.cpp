@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/prefs/DatabaseFileSet.h"
+#include "platform/prefs/PrefLogText.h"
 
 namespace bl {
 
@@ -85,39 +86,6 @@ float readFloat(const SqliteStatement& row, int bitsColumn) {
     return static_cast<float>(row.real(bitsColumn + 1));
 }
 
-// Keys may hold any byte; log lines should stay one readable line.
-std::string printable(std::string_view key) {
-    constexpr std::size_t kMaxShown = 80;
-    std::string out;
-    for (const char c : key.substr(0, kMaxShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\' && c != '"') {
-            out += c;
-        } else {
-            constexpr char kHex[] = "0123456789abcdef";
-            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
-        }
-    }
-    if (key.size() > kMaxShown) out += "...";
-    return out;
-}
-
-// "a", "b", "c": each key once, in order; a long list ends with how many more there are.
-std::string quoted(const std::vector<std::string>& keys) {
-    constexpr std::size_t kMaxListed = 20;
-    std::vector<std::string_view> seen;
-    std::string out;
-    for (const std::string& key : keys) {
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
-        seen.push_back(key);
-        if (seen.size() > kMaxListed) continue;
-        out += (out.empty() ? "\"" : ", \"") + printable(key) + "\"";
-    }
-    if (seen.size() > kMaxListed)
-        out += " and " + std::to_string(seen.size() - kMaxListed) + " more";
-    return out;
-}
-
 }  // namespace
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path, Log& log) {
@@ -145,22 +113,23 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path, 
     return store;
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
+SqlitePrefStore::SqlitePrefStore(std::string path, Log& log)
+    : path_(std::move(path)), log_(log), wrongTypes_(&log) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
     close();
 }
 
 int SqlitePrefStore::getInt(const std::string& key, int def) const {
-    return cache_.get(key, def);
+    return cache_.get(key, def, &wrongTypes_);
 }
 
 float SqlitePrefStore::getFloat(const std::string& key, float def) const {
-    return cache_.get(key, def);
+    return cache_.get(key, def, &wrongTypes_);
 }
 
 std::string SqlitePrefStore::getString(const std::string& key, const std::string& def) const {
-    return cache_.get(key, def);
+    return cache_.get(key, def, &wrongTypes_);
 }
 
 PrefStore::Type SqlitePrefStore::typeOf(const std::string& key) const {
@@ -281,20 +250,20 @@ SqlitePrefStore::Outcome SqlitePrefStore::load() {
     SqliteStatement rows;
     int rc = rows.prepare(db_, "SELECT key, type, i, f, s FROM prefs");
     if (rc != SQLITE_OK) return failed(rc, "read");
-    int unreadable = 0;
+    std::vector<std::string> unreadable;
     while ((rc = rows.step()) == SQLITE_ROW) {
         PrefTable::Value value;
         if (readRow(rows, 1, value)) {
             cache_.put(rows.text(0), std::move(value));
         } else {
-            ++unreadable;
+            unreadable.push_back(rows.text(0));
         }
     }
     if (rc != SQLITE_DONE) return failed(rc, "read");
     // Such a row is replaced by the next write of its key; until then its key reads as absent.
-    if (unreadable > 0)
-        log_.error("prefs: ignored " + std::to_string(unreadable) + " unreadable entries in " +
-                   path_);
+    if (!unreadable.empty())
+        log_.error("prefs: ignored " + std::to_string(unreadable.size()) +
+                   " unreadable entries in " + path_ + ": " + PrefLogText::keys(unreadable));
     return Outcome::Ready;
 }
 
@@ -344,7 +313,7 @@ bool SqlitePrefStore::save(const std::string& key, SqliteStatement& upsert, int 
         }
         return true;
     }
-    log_.error("prefs: could not save \"" + printable(key) + "\" to " + path_ + ": " +
+    log_.error("prefs: could not save " + PrefLogText::key(key) + " to " + path_ + ": " +
                describe(rc));
     if (inStep) failStep();
     reloadKey(key);
@@ -367,7 +336,7 @@ int SqlitePrefStore::joinStep() {
 void SqlitePrefStore::refuseInFailedStep(const std::string& key, SqliteStatement& upsert) {
     upsert.reset();
     lastWriteOk_ = false;
-    log_.error("prefs: could not save \"" + printable(key) + "\" to " + path_ +
+    log_.error("prefs: could not save " + PrefLogText::key(key) + " to " + path_ +
                ": an earlier write of the same step failed");
 }
 
@@ -397,7 +366,8 @@ void SqlitePrefStore::commitStep() {
         return;
     }
     lastWriteOk_ = false;
-    log_.error("prefs: could not save " + quoted(stepKeys_) + " to " + path_ + ": " + describe(rc));
+    log_.error("prefs: could not save " + PrefLogText::keys(stepKeys_) + " to " + path_ + ": " +
+               describe(rc));
     rollBack();
     for (const std::string& key : stepKeys_) reloadKey(key);
 }

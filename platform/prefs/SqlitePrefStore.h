@@ -11,6 +11,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/PrefTable.h"
 #include "platform/prefs/SqliteStatement.h"
+#include "platform/prefs/WrongTypeReport.h"
 
 struct sqlite3;
 
@@ -106,6 +107,7 @@ class SqlitePrefStore : public PrefStore, private StepScope::Member {
     SqliteStatement commit_;
     SqliteStatement rollback_;
     PrefTable cache_;
+    WrongTypeReport wrongTypes_;
     std::string problem_;  // why connect() did not reach Ready
     bool lastWriteOk_ = true;
     int walFrames_ = 0;

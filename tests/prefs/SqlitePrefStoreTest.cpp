@@ -130,6 +130,30 @@ TEST_F(SqlitePrefStoreTest, FileIsInWalModeWithTheSharedTableLayout) {
     EXPECT_EQ(raw.text("SELECT type || ':' || i FROM prefs WHERE key = 'a'"), "1:1");
 }
 
+// Rows this code did not write (edited by hand, or by another program) are skipped and named.
+TEST_F(SqlitePrefStoreTest, UnreadableRowsAreSkippedAndNamed) {
+    open()->setInt("coin", 10);
+    {
+        test::RawDb raw(path_);
+        ASSERT_EQ(
+            raw.exec("INSERT INTO prefs VALUES('weird', 7, 1, NULL, NULL), "
+                     "('huge', 1, 5000000000, NULL, NULL), ('nostring', 3, NULL, NULL, NULL)"),
+            SQLITE_OK);
+    }
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(log_.containsError("prefs: ignored 3 unreadable entries in " + path_ +
+                                   ": \"huge\", \"nostring\", \"weird\""));
+    EXPECT_EQ(store->getInt("coin"), 10);
+    EXPECT_FALSE(store->hasKey("weird"));
+    EXPECT_EQ(store->getInt("huge", -1), -1);
+    store->setInt("weird", 1);  // the next write replaces the row
+    store.reset();
+    log_.clear();
+    EXPECT_EQ(open()->getInt("weird"), 1);
+    EXPECT_TRUE(log_.containsError("ignored 2 unreadable entries"));
+}
+
 TEST_F(SqlitePrefStoreTest, CheckpointEmptiesTheWal) {
     auto store = open();
     ASSERT_TRUE(store);

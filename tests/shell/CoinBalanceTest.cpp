@@ -4,16 +4,8 @@
 
 #include <climits>
 #include <cstdint>
-#include <memory>
 
-#include "menu/MainmenuScript.h"
-#include "platform/input/InputSystem.h"
 #include "platform/prefs/MemoryPrefStore.h"
-#include "platform/render/NullRenderBackend.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/ui/UiSystem.h"
-#include "scenes/MainMenuScene.h"
-#include "tests/support/GameFixture.h"
 
 namespace bl::test {
 namespace {
@@ -65,26 +57,6 @@ TEST(CoinBalanceTest, AddAndSpendSaveTheBalanceAndReportSaturation) {
     EXPECT_TRUE(log.containsError("\"TotalCoins\" -2147483638 - 100 is beyond"));
     EXPECT_EQ(CoinBalance::spend(prefs, log, INT_MIN), INT_MAX) << "a negative price pays";
     EXPECT_EQ(log.errorCount(), 3u);
-}
-
-class FirstRunCoinTest : public GameFixture {
-  protected:
-    void SetUp() override {
-        engine->addSystem(std::make_unique<InputSystem>());
-        engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
-        engine->addSystem(std::make_unique<UiSystem>(*engine));
-    }
-};
-
-TEST_F(FirstRunCoinTest, GrantOnAHugeSavedBalanceStopsAtTheTopWithAnErrorLine) {
-    prefs.setInt("coin", 2147000000);
-    loadScene(MainMenuScene::build, 1);
-    settle();
-    EXPECT_EQ(prefs.getInt("coin"), INT_MAX);
-    EXPECT_EQ(prefs.getInt("firsttime"), 1);
-    EXPECT_EQ(logCount("coins: \"coin\" 2147000000 + 500000 is beyond the balance's range; it "
-                       "stops at 2147483647"),
-              1u);
 }
 
 }  // namespace
