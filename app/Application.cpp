@@ -94,6 +94,7 @@ int Application::run() {
     auto prefs = SqlitePrefStore::open(options_.dataDir + "/prefs.sqlite3", engine.log());
     if (!prefs) return 1;
     engine.setPrefs(prefs.get());
+    prefs->followSteps(engine.steps());
     engine.addSystem(std::make_unique<PrefCheckpointSystem>(*prefs));
     // Window (or null backends headless), input first so every later system sees this frame's
     // input.
