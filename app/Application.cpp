@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/AdOverlaySystem.h"
 #include "app/AutomationDriver.h"
 #include "app/DesktopDrivingInput.h"
 #include "app/HeadlessRunner.h"
@@ -13,6 +12,7 @@
 #include "app/ServiceCommands.h"
 #include "app/WindowedPlatform.h"
 #include "app/WindowedRunner.h"
+#include "platform/adoverlay/AdOverlaySystem.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/ServiceClockSystem.h"
 #include "platform/analytics/Analytics.h"
