@@ -13,8 +13,9 @@ namespace bl {
 void GameScenes::registerAll(Engine& engine) {
     engine.registerScene(SceneTable::kSplash, "Splash", SplashScene::build);
     engine.registerScene(SceneTable::kMainMenu, "MainMenu", MainMenuScene::build);
-    engine.registerScene(SceneTable::kGameplay, "Gameplay",
-                         [](Scene& s) { PendingScene::build(s, "Route, parking and school levels"); });
+    engine.registerScene(SceneTable::kGameplay, "Gameplay", [](Scene& s) {
+        PendingScene::build(s, "Route, parking and school levels");
+    });
     engine.registerScene(SceneTable::kRace, "GearShiftRace",
                          [](Scene& s) { PendingScene::build(s, "Gear-shift race"); });
     engine.registerScene(kSandbox, "Sandbox", SandboxScene::build);
