@@ -1,5 +1,6 @@
 #include "app/AutomationDriver.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -104,14 +105,31 @@ int AutomationDriver::runText(const std::string& text, std::ostream& err) {
 }
 
 int AutomationDriver::runFile(const std::string& path, std::ostream& err) {
-    std::ifstream file(path);
-    if (!file) {
-        err << "script:0: cannot read " << path << std::endl;
+    std::string text, why;
+    if (!readScript(path, text, why)) {
+        err << "script:0: " << why << std::endl;
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return runText(text.str(), err);
+    return runText(text, err);
+}
+
+// A script that runs nothing is a mistake (a directory, an empty file or device), not a pass.
+bool AutomationDriver::readScript(const std::string& path, std::string& text, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = path + " is a directory, not a script";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    if (file) content << file.rdbuf();
+    if (!file || file.bad()) {
+        why = "cannot read " + path;
+        return false;
+    }
+    text = content.str();
+    if (text.empty()) why = path + " is empty: no command to run";
+    return !text.empty();
 }
 
 }  // namespace bl
