@@ -8,7 +8,11 @@
 namespace bl {
 
 std::string NumberArgument::quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + std::string at -O3.
+    std::string out(1, '\'');
+    out.append(text);
+    out += '\'';
+    return out;
 }
 
 long long NumberArgument::whole(std::string_view text, long long min, long long max) {
