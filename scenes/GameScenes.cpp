@@ -4,6 +4,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PendingScene.h"
 #include "scenes/ProvingGround.h"
+#include "scenes/ProvingGroundView.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
 #include "shell/SceneTable.h"
@@ -19,7 +20,10 @@ void GameScenes::registerAll(Engine& engine) {
     engine.registerScene(SceneTable::kRace, "GearShiftRace",
                          [](Scene& s) { PendingScene::build(s, "Gear-shift race"); });
     engine.registerScene(kSandbox, "Sandbox", SandboxScene::build);
-    engine.registerScene(ProvingGround::kBuildIndex, "ProvingGround", ProvingGround::build);
+    engine.registerScene(ProvingGround::kBuildIndex, "ProvingGround", [](Scene& s) {
+        ProvingGround::build(s);
+        ProvingGroundView::add(s);
+    });
 }
 
 }  // namespace bl
