@@ -6,6 +6,7 @@
 
 #include "app/CoreCommands.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace bl {
 
@@ -96,7 +97,8 @@ int AutomationDriver::runText(const std::string& text, std::ostream& err) {
         if (error.empty() && tokens.empty()) continue;
         if (error.empty()) error = runLine(tokens);
         if (!error.empty()) {
-            err << "script:" << number << ": " << error << std::endl;
+            // The reason may quote game texts or script bytes: shown escaped, as log lines are.
+            err << "script:" << number << ": " << Log::printable(error) << std::endl;
             return 1;
         }
         if (context_.engine.quitRequested()) break;
@@ -107,7 +109,7 @@ int AutomationDriver::runText(const std::string& text, std::ostream& err) {
 int AutomationDriver::runFile(const std::string& path, std::ostream& err) {
     std::string text, why;
     if (!readScript(path, text, why)) {
-        err << "script:0: " << why << std::endl;
+        err << "script:0: " << Log::printable(why) << std::endl;
         return 1;
     }
     return runText(text, err);

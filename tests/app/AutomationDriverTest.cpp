@@ -89,6 +89,8 @@ TEST_F(AutomationDriverTest, FailuresNameTheLineAndTheReason) {
         {"frames 1\nexpect-active nobody\n", "script:2: no object nobody"},
         {"frames 1\nexpect-text clock \"9 s\"\n",
          "script:2: clock shows \"0 s\", expected \"9 s\""},
+        {"frames 1\nexpect-text clock \"\x1b[2J\"\n",
+         "script:2: clock shows \"0 s\", expected \"\\x1b[2J\""},
     };
     for (const auto& c : cases) {
         err.str("");
