@@ -86,6 +86,7 @@ class destroyme : public Behaviour {
     void placeBus(int mode);
     void boardPassengers();
     void followPlayerVehicle();
+    void washCamera(bool on);
     void click();
     PrefStore& prefs() const;
     GameObject& busChild(const char* name);
