@@ -17,11 +17,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/MissingSystemError.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ServiceHolder.h"
+#include "platform/core/StepScope.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeName.h"
 
@@ -46,6 +48,8 @@ class Engine {
     Random& random() { return random_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     RoutineScheduler& routines() { return routines_; }
+    // Each callback, routine step, delayed call, button handler and main-thread task runs in one.
+    StepScope& steps() { return steps_; }
     PrefStore& prefs() const;
     void setPrefs(PrefStore* prefs) { prefs_ = prefs; }
     bool hasPrefs() const { return prefs_ != nullptr; }
@@ -106,6 +110,12 @@ class Engine {
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // For scripts: the system, or a MissingSystemError naming it when this run has none.
+    template <class T>
+    T& requireSystem() const {
+        if (T* t = system<T>()) return *t;
+        throw MissingSystemError("system", TypeName::of<T>());
+    }
 
     // Plain services (SDK stand-ins) kept among the systems.
     template <class T>
@@ -116,7 +126,7 @@ class Engine {
     template <class T>
     T& service() const {
         auto* holder = system<ServiceHolder<T>>();
-        if (!holder) throw std::logic_error("service " + TypeName::of<T>() + " is not provided");
+        if (!holder) throw MissingSystemError("service", TypeName::of<T>());
         return holder->get();
     }
     template <class T>
@@ -139,6 +149,7 @@ class Engine {
 
     template <class F>
     void guard(const Behaviour* owner, const char* where, F&& fn) {
+        StepScope::Entry step(steps_);
         try {
             fn();
         } catch (...) {
@@ -175,6 +186,7 @@ class Engine {
 
     void drainMainThread();
     void switchScenes();
+    void switchTo(AsyncOperation& op);
     void runFirstFrames();
     void runPhysics();
     void runEveryFrame();
@@ -191,6 +203,7 @@ class Engine {
     Time time_;
     Random random_;
     MainThreadQueue mainThread_;
+    StepScope steps_;
     RoutineScheduler routines_;
     PrefStore* prefs_ = nullptr;
 

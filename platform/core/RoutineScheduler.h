@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/LifeToken.h"
 #include "platform/core/Routine.h"
+#include "platform/core/StepScope.h"
 #include "platform/core/Time.h"
 
 namespace bl {
@@ -20,8 +22,9 @@ class RoutineScheduler {
     using ErrorHandler =
         std::function<void(std::exception_ptr, const Behaviour* owner, const std::string& where)>;
 
-    RoutineScheduler(const Time& time, ErrorHandler onError)
-        : time_(time), onError_(std::move(onError)) {}
+    // Each routine step and delayed call runs in a scope of `steps`.
+    RoutineScheduler(const Time& time, StepScope& steps, ErrorHandler onError)
+        : time_(time), steps_(steps), onError_(std::move(onError)) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -46,9 +49,12 @@ class RoutineScheduler {
     void clear();
 
   private:
+    // The owner's pointer is used only while its life token says it exists: work scheduled by a
+    // behaviour in its last callbacks is dropped, never run, once the behaviour is gone.
     struct Slot {
         Routine::Handle handle;
         Behaviour* owner = nullptr;
+        std::shared_ptr<LifeToken> life;
         std::shared_ptr<RoutineStatus> status;
         std::uint64_t id = 0;
         bool running = false;
@@ -56,6 +62,7 @@ class RoutineScheduler {
     };
     struct Delayed {
         Behaviour* owner = nullptr;
+        std::shared_ptr<LifeToken> life;
         std::string name;
         double due = 0.0;
         std::uint64_t frame = 0;
@@ -72,6 +79,7 @@ class RoutineScheduler {
     void compact();
 
     const Time& time_;
+    StepScope& steps_;
     ErrorHandler onError_;
     std::vector<Slot> slots_;
     std::vector<Delayed> delayed_;
