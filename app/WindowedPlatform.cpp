@@ -70,11 +70,13 @@ bool WindowedPlatform::installWindowed(const AppOptions& options, std::ostream& 
 
 void WindowedPlatform::onWindowEvent(const void* sdlEvent) {
     const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
+    // The frame is drawn at the drawable size, read again whenever it may have changed.
+    if (e.type == SDL_WINDOWEVENT && SdlWindow::resizes(e.window))
+        render_->setScreenSize(window_->drawableSize());
     if (e.type == SDL_QUIT) {
         if (!engine_.quitRequested()) engine_.quit();
     } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
         window_->toggleFullscreen();
-    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         render_->setScreenSize(window_->drawableSize());
     } else if (e.type == SDL_WINDOWEVENT && engine_.hasService<AdNetwork>()) {
         // Leaving and coming back to the window is what the ad network calls the app's state.

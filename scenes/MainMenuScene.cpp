@@ -352,13 +352,7 @@ void wireGarage(Scene& scene, Menu& m) {
                                                  v.startcameraposition->transform().rotation());
     v.camera->addComponent<DragCamera>();
     // A spinning emblem over the hall and a spare wheel on a stand that the player can turn.
-    GameObject& emblem = v.environment->createChild("emblem");
-    emblem.transform().setPosition(GarageShowroom::spotPosition(2) + glm::vec3(0, 7.5f, 6));
-    emblem.addComponent<MeshRenderer>(
-        MeshBuilder::makeCylinder(1.2f, 0.2f, 32),
-        v.bus[0]->findChild("lights")->getComponent<MeshRenderer>()->sharedMaterial());
-    emblem.transform().setEulerAngles({90, 0, 0});
-    emblem.addComponent<Rotate>();
+    GarageShowroom::emblem(*v.environment).addComponent<Rotate>();
     GameObject& spare = v.environment->createChild("sparewheel");
     spare.transform().setPosition(GarageShowroom::spotPosition(0) + glm::vec3(-5, 1, 3));
     spare.addComponent<MeshRenderer>(

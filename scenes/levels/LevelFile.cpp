@@ -183,6 +183,10 @@ void read(const LevelJson& top, const EnvironmentSpec* env, LevelSpec& level) {
     level.environment = top.integer("environment");
     if (level.environment < 0 || level.environment >= kEnvironments)
         top.member("environment").fail("expected an environment number from 0 to 4");
+    if (env && env->index >= 0 && level.environment != env->index)
+        top.member("environment")
+            .fail(std::to_string(level.environment) + " is not where this level plays (expected " +
+                  std::to_string(env->index) + ")");
     level.objective = nonEmpty(top, "objective", "the level's objective text");
     level.instruction = nonEmpty(top, "instruction", "the level's instruction text");
     const LevelJson spawn = top.object("spawn");

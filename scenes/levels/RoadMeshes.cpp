@@ -24,10 +24,10 @@ class Strip {
         vertices_.push_back({b, facing, {1, 0}});
         vertices_.push_back({c, facing, {1, along}});
         vertices_.push_back({d, facing, {0, along}});
+        static constexpr std::uint32_t kAhead[] = {0, 1, 2, 0, 2, 3};
+        static constexpr std::uint32_t kFlipped[] = {0, 2, 1, 0, 3, 2};
         const bool flip = glm::dot(glm::cross(b - a, c - a), facing) < 0.0f;
-        for (std::uint32_t i : flip ? std::initializer_list<std::uint32_t>{0, 2, 1, 0, 3, 2}
-                                    : std::initializer_list<std::uint32_t>{0, 1, 2, 0, 2, 3})
-            indices_.push_back(base + i);
+        for (std::uint32_t i : flip ? kFlipped : kAhead) indices_.push_back(base + i);
     }
     std::shared_ptr<Mesh> mesh(const std::string& name) {
         if (indices_.empty()) return nullptr;
