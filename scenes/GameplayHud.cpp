@@ -248,6 +248,16 @@ void musicPanel(Build& ui) {
     }
 }
 
+// The bus wakes with its engine off in a level: the player starts it here.
+void engineButton(Build& ui) {
+    Engine* engine = &ui.gps.engine();
+    Button& b = ui.kit.button(ui.canvas, "engine", "ENGINE", {1, 0.5f}, {-30, -140}, {160, 160});
+    b.gameObject().getComponent<Image>()->setSprite(ui.kit.circle());
+    b.bind("toggleEngine", "", [engine](const std::string&) {
+        if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle()) v->toggleEngine();
+    });
+}
+
 void hornButton(Build& ui) {
     Button& horn = opButton(ui, ui.canvas, ui.dm, "hornsound", "HORN", {1, 0.5f}, {-30, 40},
                             &Manager::hornsound, {160, 160});
@@ -308,6 +318,7 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     instructionPanel(ui);
     startupText(ui);
     hornButton(ui);
+    engineButton(ui);
     musicPanel(ui);
     pausePanel(ui);
     resultPanel(ui, "levelcomplete", "Level complete!", kit.palette().accent, true);
