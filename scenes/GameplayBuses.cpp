@@ -54,7 +54,7 @@ void bubble(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
         const float side = (i % 2 ? 1.0f : -1.0f) * (d.halfWidth() + 0.05f);
         mb.sphere(0.55f + 0.1f * static_cast<float>(i % 3), 6, 10,
                   at(origin + glm::vec3(0.0f, d.height + 0.15f, z)));
-        mb.sphere(0.4f, 6, 10, at(origin + glm::vec3(side, d.floorY + 0.9f, z)));
+        mb.sphere(0.22f, 6, 10, at(origin + glm::vec3(side, d.floorY + 0.5f, z)));
     }
     g.addComponent<MeshRenderer>(mb.build("bubble"), flat("foam", {0.96f, 0.97f, 1.0f, 1.0f}));
 }

@@ -1,5 +1,6 @@
 #include "scenes/GameplayHud.h"
 
+#include <algorithm>
 #include <string>
 
 #include "level/DisplayText.h"
@@ -37,6 +38,15 @@ struct Build {
     GameObject& canvas;
 };
 
+// Labels of small buttons shrink so the longest word fits.
+void fitLabel(Button& b, glm::vec2 size) {
+    if (GameObject* label = b.gameObject().findChild("Text"))
+        if (auto* t = label->getComponent<Text>())
+            t->setFontSize(std::min(
+                size.y * 0.38f,
+                size.x * 1.6f / static_cast<float>(std::max<std::size_t>(t->text().size(), 1))));
+}
+
 // Left of this the bottom-left rectangle banner may show.
 constexpr float kRectangleRight = 790.0f;
 
@@ -46,6 +56,15 @@ Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op
                  glm::vec2 size = {340, 110}) {
     Button& b = ui.kit.button(parent, op, label, anchor, pos, size);
     b.template bind<T>(target, op, "", [fn](T& t, const std::string&) { (t.*fn)(); });
+    return b;
+}
+
+// A round button whose label fits its width.
+Button& roundButton(Build& ui, GameObject& parent, const std::string& name,
+                    const std::string& label, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    Button& b = ui.kit.button(parent, name, label, anchor, pos, size);
+    b.gameObject().getComponent<Image>()->setSprite(ui.kit.circle());
+    fitLabel(b, size);
     return b;
 }
 
@@ -61,8 +80,9 @@ struct PedalPlace {
 void touchPedal(Build& ui, DrivingPedal& pedal, const PedalPlace& at, bool round) {
     GameObject& g = pedal.gameObject();
     g.addComponent<RectTransform>().place(at.anchor, at.pos, at.size, at.anchor);
-    Button& touch = ui.kit.button(g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size);
-    if (round) touch.gameObject().getComponent<Image>()->setSprite(ui.kit.circle());
+    Button& touch = round ? roundButton(ui, g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size)
+                          : ui.kit.button(g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size);
+    fitLabel(touch, at.size);
     TouchPedal& hold = g.addComponent<TouchPedal>();
     hold.touch = touch;
     hold.pedal = pedal;
@@ -113,9 +133,9 @@ void drivingControls(Build& ui, GameObject& controlsCanvas) {
     }
     touchPedal(ui, *c.gasButton, {"GAS", pedalsAt, {pedalX, -40}, {200, 300}}, false);
     touchPedal(ui, *c.brakeButton,
-               {"BRAKE", pedalsAt, {pedalX - pedalSign * 230.0f, -40}, {200, 220}}, false);
+               {"BRAKE", pedalsAt, {pedalX + pedalSign * 230.0f, -40}, {200, 220}}, false);
     touchPedal(ui, *c.handbrakeButton,
-               {"P", pedalsAt, {pedalX - pedalSign * 460.0f, -40}, {150, 150}}, true);
+               {"P", pedalsAt, {pedalX + pedalSign * 460.0f, -40}, {150, 150}}, true);
     touchPedal(ui, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
     hidePedal(c.gradualGasButton);
     hidePedal(c.nitroButton);  // a bus has no nitro
@@ -151,7 +171,8 @@ void speedAndGears(Build& ui) {
 }
 
 void lives(Build& ui) {
-    GameObject& row = ui.kit.panel(ui.canvas, "life", {0.5f, 0}, {340, 30}, {260, 100});
+    GameObject& row = ui.canvas.createChild("life");
+    row.addComponent<RectTransform>().place({0.5f, 0}, {340, 30}, {260, 100}, {0.5f, 0});
     for (int i = 0; i < 3; ++i) {
         GameObject& icon = ui.kit
                                .image(row, "life" + std::to_string(i), {0.9f, 0.2f, 0.25f, 1.0f},
@@ -187,12 +208,12 @@ void instructionPanel(Build& ui) {
 
 void minimapFrame(Build& ui) {
     GameObject& map = ui.kit
-                          .image(ui.canvas, "map", ui.kit.palette().accent, {1, 0}, {-30, 190},
-                                 {300, 300}, ui.kit.circle())
+                          .image(ui.canvas, "map", ui.kit.palette().accent, {0, 0}, {30, 150},
+                                 {280, 280}, ui.kit.circle())
                           .gameObject();
     map.getComponent<Image>()->setRaycastTarget(false);
     ui.kit
-        .image(map, "inside", {0.1f, 0.13f, 0.17f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {280, 280},
+        .image(map, "inside", {0.1f, 0.13f, 0.17f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {260, 260},
                ui.kit.circle())
         .setRaycastTarget(false);
     ui.dm.map = map;
@@ -229,9 +250,10 @@ void pausePanel(Build& ui) {
 }
 
 void musicPanel(Build& ui) {
-    opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0}, {-180, 30},
-             &Manager::OpenMusicPannel, {180, 130});
-    GameObject& panel = ui.kit.panel(ui.canvas, "MusicPannel", {1, 0}, {-350, 190}, {320, 620});
+    fitLabel(opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0}, {-180, 30},
+                      &Manager::OpenMusicPannel, {180, 130}),
+             {180, 130});
+    GameObject& panel = ui.kit.panel(ui.canvas, "MusicPannel", {1, 0}, {-380, 190}, {320, 620});
     panel.setActive(false);
     ui.dm.MusicPannel = panel;
     // Hidden now, so the first press shows it.
@@ -251,17 +273,17 @@ void musicPanel(Build& ui) {
 // The bus wakes with its engine off in a level: the player starts it here.
 void engineButton(Build& ui) {
     Engine* engine = &ui.gps.engine();
-    Button& b = ui.kit.button(ui.canvas, "engine", "ENGINE", {1, 0.5f}, {-30, -140}, {160, 160});
-    b.gameObject().getComponent<Image>()->setSprite(ui.kit.circle());
+    Button& b = roundButton(ui, ui.canvas, "engine", "ENGINE", {1, 0.5f}, {-30, -140}, {160, 160});
     b.bind("toggleEngine", "", [engine](const std::string&) {
         if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle()) v->toggleEngine();
     });
 }
 
 void hornButton(Build& ui) {
-    Button& horn = opButton(ui, ui.canvas, ui.dm, "hornsound", "HORN", {1, 0.5f}, {-30, 40},
-                            &Manager::hornsound, {160, 160});
-    horn.gameObject().getComponent<Image>()->setSprite(ui.kit.circle());
+    Button& horn =
+        roundButton(ui, ui.canvas, "hornsound", "HORN", {1, 0.5f}, {-30, 40}, {160, 160});
+    horn.bind<Manager>(ui.dm, "hornsound", "",
+                       [](Manager& m, const std::string&) { m.hornsound(); });
 }
 
 GameObject& resultPanel(Build& ui, const std::string& name, const std::string& heading,
@@ -269,7 +291,7 @@ GameObject& resultPanel(Build& ui, const std::string& name, const std::string& h
     GameObject& page = ui.kit.page(ui.canvas, name, true);
     page.setActive(false);
     ui.gps.gameplaypanels.emplace_back(page);
-    GameObject& box = ui.kit.panel(page, name + "box", {0.5f, 0.5f}, {200, 0}, {900, 560});
+    GameObject& box = ui.kit.panel(page, name + "box", {0.5f, 0.5f}, {260, 0}, {900, 560});
     ui.kit.label(box, "heading", heading, {0.5f, 0}, {0, 50}, {840, 110}, 76.0f, true)
         .setColor(color);
     float y = 200;
