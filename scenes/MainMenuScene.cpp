@@ -15,6 +15,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -369,6 +370,31 @@ void wireGarage(Scene& scene, Menu& m) {
     spare.addComponent<rotate_object>();
 }
 
+// ---- keyboard and gamepad ---------------------------------------------------------------
+
+// Marks a page as a focus panel whose Back is its button bound to `back` (none when empty).
+void declarePanel(GameObject& page, const std::string& back) {
+    Button* found = nullptr;
+    for (Button* b : page.getComponentsInChildren<Button>(true))
+        if (b->operation() == back) found = b;
+    page.addComponent<FocusPanel>(found);
+}
+
+// Escape, Backspace and the pad's B do what each page's way back does; on the main page that
+// is the exit question.
+void declarePanels(Menu& m) {
+    declarePanel(*m.Mainmenu, "toexit");
+    declarePanel(*m.garage, "garagetomain");
+    declarePanel(*m.mode, "exitmode");
+    for (const auto& levels : m.levelspanel) declarePanel(*levels, "exitlevel");
+    declarePanel(*m.setting, "exitsetting");
+    declarePanel(*m.exit, "exitexit");
+    declarePanel(*m.customizationpanel, "backfromcustomization");
+    declarePanel(*m.comingsoon, "endcomingsoon");
+    declarePanel(*m.Daily_Reward, "closedailyreward");
+    declarePanel(*m.loading, "");
+}
+
 }  // namespace
 
 void MainMenuScene::build(Scene& scene) {
@@ -393,6 +419,7 @@ void MainMenuScene::build(Scene& scene) {
     customizationPages(ui);
     firstRunPages(ui);
     loadingPage(ui);
+    declarePanels(menu);
     // The main page shows only once the first-run check has decided.
     menu.Mainmenu->setActive(false);
 }
