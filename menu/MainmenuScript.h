@@ -73,7 +73,10 @@ class MainmenuScript : public Behaviour {
     void toexit();
     void exitexit();
     void changemusic();
-    void changesound() {}
+    // The settings' sliders: the overall volume ("Vol") and the effects volume ("SFXVol"),
+    // saved and applied through the sound manager.
+    void changevolume();
+    void changesound();
     void toshare();
     void toopenlink(const std::string& url);
     void quit();
@@ -108,6 +111,7 @@ class MainmenuScript : public Behaviour {
     Routine loadingRoutine();
     void click();
     void setCurrentcar(int index);
+    void showVolumes();
     const Objects& levelButtons(int mode) const;
     Objects* customizationViews(int bus);
     PrefStore& prefs() const;

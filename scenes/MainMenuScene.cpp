@@ -246,12 +246,12 @@ void settingsPage(Build& ui) {
     choiceRow(ui, page, "Control", {"Buttons", "Tilt", "Wheel"}, 270, &Menu::Control, m.control);
     ui.kit.label(page, "layoutlabel", "Button layout", {0.5f, 0}, {0, 420}, {800, 60}, 40.0f, true);
     choiceRow(ui, page, "Control2", {"Standard", "Alternative"}, 490, &Menu::Control2, m.control1);
-    ui.kit.label(page, "musiclabel", "Music", {0.5f, 0}, {-300, 660}, {300, 60}, 40.0f, true);
+    ui.kit.label(page, "musiclabel", "Volume", {0.5f, 0}, {-300, 660}, {300, 60}, 40.0f, true);
     Slider& music =
         ui.kit.slider(page, "musicvalue", {0.5f, 0}, {150, 675}, {600, 40}, 0.0f, 1.0f, 0.57f);
-    music.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changemusic(); };
+    music.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changevolume(); };
     m.musicvalue = &music;
-    ui.kit.label(page, "soundlabel", "Sound", {0.5f, 0}, {-300, 760}, {300, 60}, 40.0f, true);
+    ui.kit.label(page, "soundlabel", "Effects", {0.5f, 0}, {-300, 760}, {300, 60}, 40.0f, true);
     Slider& sound =
         ui.kit.slider(page, "soundvalue", {0.5f, 0}, {150, 775}, {600, 40}, 0.0f, 1.0f, 1.0f);
     sound.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changesound(); };
