@@ -3,11 +3,14 @@
 #include "menu/DragCamera.h"
 #include "menu/MainmenuScript.h"
 #include "monetization/AdsManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Animator.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
@@ -292,6 +295,37 @@ TEST_F(MainMenuTest, TheOrbitKeepsItsPitchAndDistanceWithinTheirLimits) {
     EXPECT_LE(d, orbit.maxDistance);
     GameObject& small = engine->createObject("small");
     EXPECT_EQ(orbit.distanceFor(small), orbit.minDistance) << "nothing to see: the closest orbit";
+}
+
+// ---- volumes ---------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, TheSlidersSetAndSaveTheOverallAndEffectsVolumes) {
+    prefs.setInt("firsttime", 1);
+    MainmenuScript& m = start();
+    EXPECT_FLOAT_EQ(m.musicvalue->value(), 1.0f) << "nothing saved: full volume";
+    EXPECT_FLOAT_EQ(m.soundvalue->value(), 1.0f);
+    m.musicvalue->setValue(0.4f);
+    m.soundvalue->setValue(0.3f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("Vol"), 0.4f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("SFXVol"), 0.3f);
+    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(SoundManager::_SoundManager->sfxSource->volume(), 0.3f);
+    // The menu music keeps its own level under the overall volume.
+    EXPECT_FLOAT_EQ(SoundManager::_SoundManager->musicSource->volume(), 0.57f);
+}
+
+TEST_F(MainMenuTest, SavedVolumesHoldFromTheNextStartAndTheMenuMusicStartsAt057) {
+    prefs.setFloat("Vol", 0.6f);
+    prefs.setFloat("SFXVol", 0.2f);
+    prefs.setInt("firsttime", 1);
+    MainmenuScript& m = start();
+    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(SoundManager::_SoundManager->sfxSource->volume(), 0.2f);
+    EXPECT_FLOAT_EQ(SoundManager::_SoundManager->musicSource->volume(), 0.57f);
+    EXPECT_FLOAT_EQ(m.musicvalue->value(), 0.6f);
+    EXPECT_FLOAT_EQ(m.soundvalue->value(), 0.2f);
+    // Showing the saved values writes nothing back.
+    EXPECT_FLOAT_EQ(prefs.getFloat("Vol"), 0.6f);
 }
 
 }  // namespace
