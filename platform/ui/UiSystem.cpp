@@ -48,6 +48,15 @@ const UiNode* findIn(const std::vector<const UiNode*>& nodes, const GameObject* 
     return nullptr;
 }
 
+// The candidates inside `panel` (all of them for none).
+std::vector<const UiNode*> insidePanel(const FocusPanel* panel,
+                                       const std::vector<const UiNode*>& candidates) {
+    std::vector<const UiNode*> out;
+    for (const UiNode* n : candidates)
+        if (!panel || panelOf(*n->object) == panel) out.push_back(n);
+    return out;
+}
+
 std::vector<UiRect> rectsOf(const std::vector<const UiNode*>& nodes) {
     std::vector<UiRect> out;
     out.reserve(nodes.size());
@@ -217,9 +226,7 @@ std::vector<const UiNode*> UiSystem::focusCandidates(const std::vector<UiNode>& 
 }
 
 void UiSystem::focusIn(FocusPanel* panel, const std::vector<const UiNode*>& candidates) {
-    std::vector<const UiNode*> inside;
-    for (const UiNode* n : candidates)
-        if (!panel || panelOf(*n->object) == panel) inside.push_back(n);
+    const std::vector<const UiNode*> inside = insidePanel(panel, candidates);
     if (panel)
         if (const UiNode* back = findIn(inside, panel->lastFocus())) {
             focusOn(back->object);
@@ -249,12 +256,9 @@ void UiSystem::syncFocus(const std::vector<UiNode>& nodes) {
         if (panel || !current) focusIn(panel, candidates);
     } else if (focus_ && !current) {
         // The focused control went (hidden, covered, replaced): the nearest one in the panel.
-        std::vector<const UiNode*> inside;
-        for (const UiNode* n : candidates)
-            if (!panel || panelOf(*n->object) == panel) inside.push_back(n);
         focus_.reset();
         float best = std::numeric_limits<float>::max();
-        for (const UiNode* n : inside)
+        for (const UiNode* n : insidePanel(panel, candidates))
             if (const float d = glm::distance(n->rect.center(), focusRect_.center()); d < best) {
                 best = d;
                 focus_ = n->object;
