@@ -52,7 +52,8 @@ class UiSystem : public EngineSystem {
     FocusPanel* openPanel() const { return openPanel_.get(); }
     // Presses the open panel's Back control; false when there is none to press.
     bool pressBack();
-    // Active, interactable buttons and sliders whose centre a pointer would reach.
+    // Active, interactable buttons and sliders whose centre a pointer would reach (pointers
+    // into `nodes`).
     std::vector<const UiNode*> focusCandidates(const std::vector<UiNode>& nodes) const;
 
     ComponentList<Canvas>& canvases() { return canvases_; }
