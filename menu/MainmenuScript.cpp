@@ -170,7 +170,7 @@ void MainmenuScript::changemusic() {
 }
 
 void MainmenuScript::changevolume() {
-    prefs().setFloat(SaveKeys::kVol, musicvalue->value());
+    prefs().setFloat(SaveKeys::kVol, volumevalue->value());
     SoundManager::_SoundManager->changeVolume();
 }
 
@@ -181,7 +181,7 @@ void MainmenuScript::changesound() {
 
 // The sliders start where the saved volumes are, without writing them back.
 void MainmenuScript::showVolumes() {
-    musicvalue->setValueWithoutNotify(prefs().getFloat(SaveKeys::kVol, 1.0f));
+    volumevalue->setValueWithoutNotify(prefs().getFloat(SaveKeys::kVol, 1.0f));
     soundvalue->setValueWithoutNotify(prefs().getFloat(SaveKeys::kSfxVol, 1.0f));
 }
 

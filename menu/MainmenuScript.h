@@ -34,6 +34,7 @@ class MainmenuScript : public Behaviour {
     Objects control;   // markers of the controller choice: touch buttons, gyro, steering wheel
     Objects control1;  // markers of the button layout choice: standard, alternative
     Ref<Slider> musicvalue, soundvalue, slider;
+    Ref<Slider> volumevalue;  // the overall volume
     Ref<Text> percentage_txt;
     std::string storePageUrl;  // what sharing sends
 
@@ -73,8 +74,8 @@ class MainmenuScript : public Behaviour {
     void toexit();
     void exitexit();
     void changemusic();
-    // The settings' sliders: the overall volume ("Vol") and the effects volume ("SFXVol"),
-    // saved and applied through the sound manager.
+    // The settings' volume sliders: the overall volume ("Vol") and the effects volume
+    // ("SFXVol"), saved and applied through the sound manager.
     void changevolume();
     void changesound();
     void toshare();
