@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/input/InputCodes.h"
-#include "platform/render/ComponentList.h"
 #include "platform/render/OverlayList.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/FocusPanel.h"
