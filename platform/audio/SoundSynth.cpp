@@ -164,8 +164,11 @@ void addWave(std::vector<float>& buffer, float start, float duration, float gain
 
 }  // namespace
 
-SoundSynth::SoundSynth(float seconds)
-    : buffer_(static_cast<std::size_t>(std::max(seconds, 0.0f) * kRate), 0.0f) {}
+SoundSynth::SoundSynth(float seconds) : buffer_(sampleCount(seconds), 0.0f) {}
+
+std::size_t SoundSynth::sampleCount(float seconds) {
+    return static_cast<std::size_t>(std::max(seconds, 0.0f) * kRate);
+}
 
 float SoundSynth::midiToFrequency(int note) {
     return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
