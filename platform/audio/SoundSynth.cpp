@@ -63,8 +63,8 @@ class EnvelopeShape {
 // Several partials side by side, so that a syllable's harmonics run in one loop.
 class SineBank {
   public:
-    void add(float cyclesPerSample, float gain) {
-        const double w = 2.0 * 3.14159265358979323846 * cyclesPerSample;
+    void add(float frequency, float gain) {
+        const double w = 2.0 * 3.14159265358979323846 * frequency / SoundSynth::kRate;
         k_.push_back(2.0 * std::cos(w));
         previous_.push_back(0.0);
         current_.push_back(std::sin(w));
@@ -195,7 +195,7 @@ SoundSynth& SoundSynth::tone(float frequency, float start, float duration, float
         });
     } else if (wave == Wave::Sine) {
         SineBank sine;
-        sine.add(frequency / kRate, 1.0f);
+        sine.add(frequency, 1.0f);
         addWave(buffer_, start, duration, gain, env, [&](int, float) { return sine.next(); });
     } else if (wave == Wave::Square) {
         steady([](float p) { return square(p); });
@@ -215,7 +215,7 @@ SoundSynth& SoundSynth::syllable(float pitch, float start, float duration, float
         const float f = pitch * static_cast<float>(h);
         const float w = std::exp(-std::pow((f - formant1) / 180.0f, 2.0f)) +
                         0.6f * std::exp(-std::pow((f - formant2) / 260.0f, 2.0f)) + 0.02f;
-        harmonics.add(f / kRate, w / static_cast<float>(h) * 3.0f);
+        harmonics.add(f, w / static_cast<float>(h) * 3.0f);
     }
     addWave(buffer_, start, duration, gain, {0.02f, 0.05f, 0.8f, 0.06f},
             [&](int, float) { return harmonics.next(); });
