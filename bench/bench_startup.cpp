@@ -3,8 +3,8 @@
 //   splash_first_frame  from the start of the run to the end of the splash's first frame
 //   menu_switch         the frame that unloads the splash and builds the menu, start to end
 //   to_menu             from the start of the run to the end of the menu's first frame
-// The first iteration of the process is also given alone (cold_...): generated assets are made
-// once per process, so only that run pays for them.
+// cold_... is the first iteration of the process, which makes the generated assets (once per
+// process); warm_... is the mean of the later iterations, which find them made.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -84,6 +84,7 @@ void StartupToMenu(benchmark::State& state) {
     const std::string script = writeScript(root);
     static bool cold = true;
     double splash = 0, menu = 0, total = 0;
+    std::int64_t warm = 0;
     for (auto _ : state) {
         const StartupProbe::Marks m = runOnce(root, script);
         const double s = msSince(m.start, m.splashFirstFrame);
@@ -94,15 +95,19 @@ void StartupToMenu(benchmark::State& state) {
             state.counters["cold_menu_switch"] = b;
             state.counters["cold_to_menu"] = t;
             cold = false;
+            continue;
         }
         splash += s;
         menu += b;
         total += t;
+        ++warm;
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["splash_first_frame"] = splash / n;
-    state.counters["menu_switch"] = menu / n;
-    state.counters["to_menu"] = total / n;
+    if (warm > 0) {
+        const auto n = static_cast<double>(warm);
+        state.counters["warm_splash_first_frame"] = splash / n;
+        state.counters["warm_menu_switch"] = menu / n;
+        state.counters["warm_to_menu"] = total / n;
+    }
     std::filesystem::remove_all(root);
 }
 
