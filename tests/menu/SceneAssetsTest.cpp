@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "menu/MainmenuScript.h"
 #include "monetization/AdsManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SynthSounds.h"
@@ -49,9 +48,6 @@ class BuiltRoots : public EngineSystem {
 class SceneAssetsTest : public GameFixture {
   protected:
     void SetUp() override {
-        AdsManager::instance.reset();
-        SoundManager::_SoundManager.reset();
-        MainmenuScript::mainmenu.reset();
         engine->addSystem(std::make_unique<InputSystem>());
         engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
         engine->addSystem(std::make_unique<UiSystem>(*engine));
