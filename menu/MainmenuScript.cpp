@@ -13,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "shell/CoinBalance.h"
 #include "shell/LoadingBar.h"
 #include "shell/SaveKeys.h"
 #include "shell/SceneTable.h"
@@ -84,7 +85,7 @@ void MainmenuScript::onFirstFrame() {
     } else {
         show(Daily_Reward, true);
         show(load, true);
-        p.setInt(SaveKeys::kCoin, p.getInt(SaveKeys::kCoin) + kFirstRunCoins);
+        CoinBalance::add(p, engine().log(), kFirstRunCoins);
         p.setInt(SaveKeys::kFirstTime, 1);
         p.setInt(SaveKeys::busOwned(currentcar), 1);
     }
@@ -94,6 +95,7 @@ void MainmenuScript::onFirstFrame() {
     engine().guard(this, "onFirstFrame", [&] { Control(p.getInt(SaveKeys::kControl)); });
     engine().guard(this, "onFirstFrame", [&] { Control2(p.getInt(SaveKeys::kControl2)); });
     p.setInt(SaveKeys::kSpecOpen, 0);
+    showVolumes();
 }
 
 void MainmenuScript::adcoin() {
@@ -166,6 +168,22 @@ void MainmenuScript::exitexit() {
 void MainmenuScript::changemusic() {
     click();
     SoundManager::_SoundManager->playMainMenuSounds(musicvalue->value());
+}
+
+void MainmenuScript::changevolume() {
+    prefs().setFloat(SaveKeys::kVol, volumevalue->value());
+    SoundManager::_SoundManager->changeVolume();
+}
+
+void MainmenuScript::changesound() {
+    prefs().setFloat(SaveKeys::kSfxVol, soundvalue->value());
+    SoundManager::_SoundManager->sfxVolume();
+}
+
+// The sliders start where the saved volumes are, without writing them back.
+void MainmenuScript::showVolumes() {
+    volumevalue->setValueWithoutNotify(prefs().getFloat(SaveKeys::kVol, 1.0f));
+    soundvalue->setValueWithoutNotify(prefs().getFloat(SaveKeys::kSfxVol, 1.0f));
 }
 
 void MainmenuScript::toshare() {
@@ -271,7 +289,7 @@ void MainmenuScript::buybus() {
     const int cost = CheckedAccess::at(busprice, currentcar, "busprice");
     if (coin >= cost) {
         p.setInt(SaveKeys::busOwned(currentcar), 1);
-        p.setInt(SaveKeys::kCoin, p.getInt(SaveKeys::kCoin) - cost);
+        CoinBalance::spend(p, engine().log(), cost);
         adcoin();
     }
     checkbuyornot();
