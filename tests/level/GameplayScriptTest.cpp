@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/os/OsServices.h"
@@ -14,6 +15,7 @@ namespace {
 
 class GameplayScriptTest : public LevelFixture {
   protected:
+    static constexpr int kMaxInt = std::numeric_limits<int>::max();
     // Which entries of a list are active, as indices.
     static std::vector<int> on(const GameplayScript::Objects& objects) {
         std::vector<int> out;
@@ -147,8 +149,15 @@ TEST_F(GameplayScriptTest, CompletingTheNewestOpenLevelRaisesTheCounterAndPaysOn
         int counterAfter, coinAfter;
     };
     const std::vector<Case> cases{
-        {0, 8, 8, 1000, 9, 1900}, {0, 0, 0, 0, 1, 100}, {1, 2, 5, 0, 5, 0},
-        {2, 5, 5, 50, 6, 650},    {3, 1, 1, 7, 2, 207}, {0, 3, 1, 10, 1, 10},
+        {0, 8, 8, 1000, 9, 1900},
+        {0, 0, 0, 0, 1, 100},
+        {1, 2, 5, 0, 5, 0},
+        {2, 5, 5, 50, 6, 650},
+        {3, 1, 1, 7, 2, 207},
+        {0, 3, 1, 10, 1, 10},
+        // Stored values at the end of the int range stop there instead of wrapping round.
+        {0, kMaxInt - 1, kMaxInt - 1, 5, kMaxInt, kMaxInt},
+        {0, kMaxInt, kMaxInt, 5, kMaxInt, kMaxInt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
