@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/DisplayText.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -277,14 +278,18 @@ TEST_F(DestroymeTest, ABusIndexOutsideTheBusesIsAnErrorLineAndTheLevelStillStart
     EXPECT_TRUE(dm().xspeed->activeSelf());
 }
 
-TEST_F(DestroymeTest, TheManagerReferenceIsEmptyOnceItsSceneIsGone) {
+TEST_F(DestroymeTest, TheSharedReferencesAreEmptyOnceTheirSceneIsGone) {
     startLevel(0, 1, 0);
+    object("Canvas/objective").setActive(true);
+    step();
     ASSERT_TRUE(destroyme::dm);
     ASSERT_TRUE(GameplayScript::gps);
+    ASSERT_TRUE(DisplayText::dt);
     engine->loadSceneAsync(1);
     step();
     EXPECT_FALSE(destroyme::dm);
     EXPECT_FALSE(GameplayScript::gps);
+    EXPECT_FALSE(DisplayText::dt);
 }
 
 }  // namespace
