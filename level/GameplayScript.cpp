@@ -251,7 +251,9 @@ void GameplayScript::OnHome() {
 }
 
 void GameplayScript::Loadinggame() {
-    startRoutine(loadingRoutine());
+    // One bar at a time: a second press while it runs would load the next scene twice.
+    if (!loading_.finished()) return;
+    loading_ = startRoutine(loadingRoutine());
 }
 
 Routine GameplayScript::loadingRoutine() {

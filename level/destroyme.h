@@ -83,6 +83,7 @@ class destroyme : public Behaviour {
 
   private:
     Routine loadingRoutine();
+    RoutineHandle loading_;
     void startMode(int mode);
     void placeBus(int mode);
     void boardPassengers();

@@ -155,6 +155,19 @@ TEST_F(DestroymeTest, SkippingAlsoStopsARunningLoadingBar) {
     step(200);
     EXPECT_EQ(engine->sceneLoadCount(), 1u);
     EXPECT_EQ(text("Canvas/loading/percentage_txt"), "19%");
+    dm().restart();  // the stopped bar does not block a new one
+    step(102);
+    EXPECT_EQ(engine->sceneLoadCount(), 2u);
+}
+
+TEST_F(DestroymeTest, HomePressedTwiceLoadsTheMenuOnce) {
+    startLevel(0, 1, 0);
+    dm().home();
+    step(5);
+    dm().home();
+    step(120);
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(engine->sceneLoadCount(), 2u);
 }
 
 TEST_F(DestroymeTest, ChangeMusicPlaysATrackAndTenIsSilence) {

@@ -262,6 +262,18 @@ TEST_F(GameplayScriptTest, RestartRunsTheBarWithoutClickOrEventAndBuildsTheSameL
     EXPECT_EQ(on(gps().gameplaypanels), std::vector<int>{});
 }
 
+TEST_F(GameplayScriptTest, AResultButtonPressedTwiceLoadsOneScene) {
+    startLevel(0, 1);
+    gps().OnGameComplete();
+    gps().OnHome();
+    step(3);
+    gps().OnHome();
+    step(120);
+    EXPECT_EQ(engine->sceneLoadCount(), 2u);
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(analytics().count("Game_Level_Home"), 2u) << "each press still counts";
+}
+
 TEST_F(GameplayScriptTest, TheEditorSetNextFlagAlsoLeadsToTheMenu) {
     startLevel(0, 1);
     gps().next = true;
