@@ -1,5 +1,9 @@
 #include "level/GameplayScript.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "level/destroyme.h"
 #include "monetization/AdsManager.h"
 #include "monetization/GameAnalytics.h"
@@ -10,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "shell/CoinBalance.h"
 #include "shell/LoadingBar.h"
 #include "shell/SaveKeys.h"
 #include "shell/SceneTable.h"
@@ -187,8 +192,12 @@ void GameplayScript::progression() {
     const char* counter = SaveKeys::unlockedLevels(m);
     const int c = p.getInt(counter);
     if (p.getInt(SaveKeys::selectedLevel(m)) != c) return;
-    p.setInt(counter, c + 1);
-    p.setInt(SaveKeys::kCoin, p.getInt(SaveKeys::kCoin) + kCoinsPerLevel * p.getInt(counter));
+    // A stored counter at the end of the int range stays there rather than wrapping around.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    p.setInt(counter, c == kMax ? c : c + 1);
+    const std::int64_t payout = std::int64_t{kCoinsPerLevel} * p.getInt(counter);
+    CoinBalance::add(p, engine().log(),
+                     static_cast<int>(std::clamp<std::int64_t>(payout, -kMax, kMax)));
 }
 
 void GameplayScript::OnGameFail() {
@@ -242,7 +251,9 @@ void GameplayScript::OnHome() {
 }
 
 void GameplayScript::Loadinggame() {
-    startRoutine(loadingRoutine());
+    // One bar at a time: a second press while it runs would load the next scene twice.
+    if (!loading_.finished()) return;
+    loading_ = startRoutine(loadingRoutine());
 }
 
 Routine GameplayScript::loadingRoutine() {

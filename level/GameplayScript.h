@@ -68,6 +68,7 @@ class GameplayScript : public Behaviour {
 
   private:
     Routine loadingRoutine();
+    RoutineHandle loading_;
     void buildLevel(int mode);
     void activateBusAndEnvironment();
     void progression();

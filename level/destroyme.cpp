@@ -266,7 +266,9 @@ void destroyme::speed(int value) {
 // ---- loading ----------------------------------------------------------------------------
 
 void destroyme::Loadinggame() {
-    startRoutine(loadingRoutine());
+    // One bar at a time: a second press while it runs would load the next scene twice.
+    if (!loading_.finished()) return;
+    loading_ = startRoutine(loadingRoutine());
 }
 
 Routine destroyme::loadingRoutine() {

@@ -11,6 +11,7 @@ namespace bl {
 
 class AudioClip;
 class AudioSource;
+class MapProfile;  // the minimap package's map image and world bounds
 class PrefStore;
 class Slider;
 class Text;
@@ -34,11 +35,11 @@ class destroyme : public Behaviour {
     static constexpr double kIntroSeconds = 7.0;
     static constexpr double kSchoolIntroSeconds = 12.0;
 
-    Ref<GameObject> controlbutton;  // the on-screen driving controls
-    Objects profile;                // one minimap map profile per game mode
-    Ref<GameObject> map;            // the minimap
-    Objects bus;                    // the player buses, index = bus index
-    Objects busbodypart;            // per bus, the part whose material shows clean or dirty
+    Ref<GameObject> controlbutton;                     // the on-screen driving controls
+    std::vector<std::shared_ptr<MapProfile>> profile;  // minimap profiles, read by its set-up
+    Ref<GameObject> map;                               // the minimap
+    Objects bus;                                       // the player buses, index = bus index
+    Objects busbodypart;  // per bus, the part whose material shows clean or dirty
     std::shared_ptr<Texture> roughtexture;
     Ref<GameObject> pause, loadingpanel, Instruction, startuptext;
     static inline Ref<destroyme> dm;
@@ -82,6 +83,7 @@ class destroyme : public Behaviour {
 
   private:
     Routine loadingRoutine();
+    RoutineHandle loading_;
     void startMode(int mode);
     void placeBus(int mode);
     void boardPassengers();
