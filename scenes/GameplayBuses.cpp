@@ -99,6 +99,8 @@ GameObject& GameplayBuses::buildBus(GameObject& parent, int index) {
     GameObject& bus = parent.createChild("playerbus" + std::to_string(index));
     bus.setTag("Player");
     VehicleController& vc = VehicleController::addTo(bus);
+    // Zones see the chassis collider enter: it carries the bus's tag too.
+    if (GameObject* chassis = bus.findChild("Chassis")) chassis->setTag("Player");
     GameObject& look = BusPrefabs::mountOnVehicle(bus, index);
     const std::string wheels = look.name() + "/wheels/wheel";
     vc.wheelPaths = {wheels + "0", wheels + "1", wheels + "2", wheels + "3"};
