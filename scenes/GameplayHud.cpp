@@ -83,6 +83,9 @@ void touchPedal(Build& ui, DrivingPedal& pedal, const PedalPlace& at, bool round
     Button& touch = round ? roundButton(ui, g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size)
                           : ui.kit.button(g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size);
     fitLabel(touch, at.size);
+    // See-through, so the road shows under the player's thumbs.
+    Image& face = *touch.gameObject().getComponent<Image>();
+    face.setColor(face.color() * glm::vec4(1, 1, 1, 0.6f));
     TouchPedal& hold = g.addComponent<TouchPedal>();
     hold.touch = touch;
     hold.pedal = pedal;
@@ -119,8 +122,8 @@ void drivingControls(Build& ui, GameObject& controlsCanvas) {
         hidePedal(c.leftButton);  // tilting steers
         hidePedal(c.rightButton);
     } else {
-        const glm::vec2 size = type == 2 ? glm::vec2{210, 400} : glm::vec2{220, 220};
-        const float gap = type == 2 ? 230.0f : 250.0f;
+        const glm::vec2 size = type == 2 ? glm::vec2{200, 380} : glm::vec2{190, 190};
+        const float gap = type == 2 ? 220.0f : 215.0f;
         const float first = steerX, second = steerX + sign * gap;
         touchPedal(
             ui, *c.leftButton,
@@ -131,11 +134,11 @@ void drivingControls(Build& ui, GameObject& controlsCanvas) {
             {">", steerAt, {swapped ? first : second, -(40.0f + (type == 2 ? 10 : 0))}, size},
             type != 2);
     }
-    touchPedal(ui, *c.gasButton, {"GAS", pedalsAt, {pedalX, -40}, {200, 300}}, false);
+    touchPedal(ui, *c.gasButton, {"GAS", pedalsAt, {pedalX, -40}, {180, 270}}, false);
     touchPedal(ui, *c.brakeButton,
-               {"BRAKE", pedalsAt, {pedalX + pedalSign * 230.0f, -40}, {200, 220}}, false);
+               {"BRAKE", pedalsAt, {pedalX + pedalSign * 210.0f, -40}, {180, 200}}, false);
     touchPedal(ui, *c.handbrakeButton,
-               {"P", pedalsAt, {pedalX + pedalSign * 460.0f, -40}, {150, 150}}, true);
+               {"P", pedalsAt, {pedalX + pedalSign * 420.0f, -40}, {140, 140}}, true);
     touchPedal(ui, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
     hidePedal(c.gradualGasButton);
     hidePedal(c.nitroButton);  // a bus has no nitro
@@ -213,7 +216,7 @@ void minimapFrame(Build& ui) {
                           .gameObject();
     map.getComponent<Image>()->setRaycastTarget(false);
     ui.kit
-        .image(map, "inside", {0.1f, 0.13f, 0.17f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {260, 260},
+        .image(map, "inside", {0.1f, 0.13f, 0.17f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {260, 260},
                ui.kit.circle())
         .setRaycastTarget(false);
     ui.dm.map = map;
