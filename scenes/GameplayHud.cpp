@@ -216,7 +216,7 @@ void minimapFrame(Build& ui) {
                           .gameObject();
     map.getComponent<Image>()->setRaycastTarget(false);
     ui.kit
-        .image(map, "inside", {0.1f, 0.13f, 0.17f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {260, 260},
+        .image(map, "inside", {0.1f, 0.13f, 0.17f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {260, 260},
                ui.kit.circle())
         .setRaycastTarget(false);
     ui.dm.map = map;
