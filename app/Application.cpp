@@ -14,7 +14,6 @@
 #include "app/WindowedPlatform.h"
 #include "app/WindowedRunner.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/ads/ServiceClockSystem.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/crash/CrashReporter.h"
@@ -23,6 +22,7 @@
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/services/ServiceClockSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameScenes.h"
 

@@ -4,6 +4,7 @@
 
 #include "menu/MainmenuScript.h"
 #include "menu/bus.h"
+#include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/MeshRenderer.h"
@@ -36,7 +37,7 @@ void DragCamera::afterEveryFrame() {
     transform().setEulerAngles({y, x, 0.0f});
     auto& buses = bus::buss->buses;
     const int current = MainmenuScript::mainmenu->currentcar;
-    GameObject& target = *buses.at(static_cast<std::size_t>(current));
+    GameObject& target = *CheckedAccess::at(buses, current, "buses");
     offset = transform().rotation() * glm::vec3(0.0f, 0.0f, -distanceFor(target));
     transform().setPosition(target.transform().position() + offset);
 }

@@ -6,6 +6,7 @@
 
 #include "monetization/AdsManager.h"
 #include "monetization/GameAnalytics.h"
+#include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
 #include "platform/os/OsServices.h"
 #include "platform/prefs/PrefStore.h"
@@ -26,19 +27,16 @@ constexpr float kGlideFactor = 0.03f;
 constexpr float kArrivedDistance = 2.0f;
 constexpr int kGarageBuses = 5;
 constexpr int kCustomizationViews = 5;
-
-template <class T>
-T& at(std::vector<T>& list, int index, const char* what) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        throw std::out_of_range(std::string(what) + " index " + std::to_string(index) +
-                                " out of range");
-    return list[static_cast<std::size_t>(index)];
-}
+constexpr MobileControllerType kControllerTypes[] = {MobileControllerType::TouchButtons,
+                                                     MobileControllerType::Gyro,
+                                                     MobileControllerType::SteeringWheel};
+constexpr std::size_t kButtonLayouts = 2;  // standard, alternative
 
 }  // namespace
 
 int MainmenuScript::browsedBus(const PrefStore& prefs) {
-    return browsed_ ? *browsed_ : prefs.getInt(SaveKeys::kCurrentBus);
+    const std::optional<int>& browsed = browsed_;
+    return browsed ? *browsed : prefs.getInt(SaveKeys::kCurrentBus);
 }
 
 PrefStore& MainmenuScript::prefs() const {
@@ -91,8 +89,9 @@ void MainmenuScript::onFirstFrame() {
     }
     SoundManager::_SoundManager->playMainMenuSounds(kMenuMusicVolume);
     adcoin();
-    Control(p.getInt(SaveKeys::kControl));
-    Control2(p.getInt(SaveKeys::kControl2));
+    // A stored choice the game never writes is an error line; the start-up goes on past it.
+    engine().guard(this, "onFirstFrame", [&] { Control(p.getInt(SaveKeys::kControl)); });
+    engine().guard(this, "onFirstFrame", [&] { Control2(p.getInt(SaveKeys::kControl2)); });
     p.setInt(SaveKeys::kSpecOpen, 0);
 }
 
@@ -114,21 +113,21 @@ void MainmenuScript::boarding() {
 
 void MainmenuScript::Control(int index) {
     click();
-    static constexpr MobileControllerType types[] = {MobileControllerType::TouchButtons,
-                                                     MobileControllerType::Gyro,
-                                                     MobileControllerType::SteeringWheel};
-    if (index < 0 || index > 2) return;
-    VehiclePackage::of(engine()).settings().controllerType = types[index];
+    const MobileControllerType type =
+        CheckedAccess::at(kControllerTypes, index, "controller types");
+    GameObject& marker = *CheckedAccess::at(control, index, "control");
+    VehiclePackage::of(engine()).settings().controllerType = type;
     showAll(control, false);
-    show(at(control, index, "controller marker"), true);
+    show(marker, true);
     prefs().setInt(SaveKeys::kControl, index);
 }
 
 void MainmenuScript::Control2(int index) {
     click();
-    if (index < 0 || index > 1) return;
+    CheckedAccess::check(kButtonLayouts, index, "button layouts");
+    GameObject& marker = *CheckedAccess::at(control1, index, "control1");
     showAll(control1, false);
-    show(at(control1, index, "layout marker"), true);
+    show(marker, true);
     prefs().setInt(SaveKeys::kControl2, index);
 }
 
@@ -169,7 +168,7 @@ void MainmenuScript::changemusic() {
 }
 
 void MainmenuScript::toshare() {
-    HostBridge& b = engine().system<OsServices>()->bridge();
+    HostBridge& b = engine().requireSystem<OsServices>().bridge();
     const BridgeObject intent = b.newObject(HostBridge::kIntentClass);
     b.call(intent, "setAction", {b.getStatic(HostBridge::kIntentClass, "ACTION_SEND")});
     b.call(intent, "putExtra", {b.getStatic(HostBridge::kIntentClass, "EXTRA_TEXT"), storePageUrl});
@@ -182,11 +181,11 @@ void MainmenuScript::toshare() {
 
 void MainmenuScript::toopenlink(const std::string& url) {
     click();
-    engine().system<OsServices>()->openUrl(url);
+    engine().requireSystem<OsServices>().openUrl(url);
 }
 
 void MainmenuScript::quit() {
-    engine().system<OsServices>()->quitApp();
+    engine().requireSystem<OsServices>().quitApp();
 }
 
 void MainmenuScript::onAppQuit() {}
@@ -268,7 +267,7 @@ void MainmenuScript::buybus() {
     click();
     PrefStore& p = prefs();
     const int coin = p.getInt(SaveKeys::kCoin);
-    const int cost = at(busprice, currentcar, "bus price");
+    const int cost = CheckedAccess::at(busprice, currentcar, "busprice");
     if (coin >= cost) {
         p.setInt(SaveKeys::busOwned(currentcar), 1);
         p.setInt(SaveKeys::kCoin, p.getInt(SaveKeys::kCoin) - cost);
@@ -324,7 +323,7 @@ void MainmenuScript::checkbuyornot() {
         show(select, false);
         show(price, true);
         price->getComponentInChildren<Text>(true)->setText(
-            std::to_string(at(busprice, currentcar, "bus price")));
+            std::to_string(CheckedAccess::at(busprice, currentcar, "busprice")));
         show(customizationbutton, false);
     }
 }
@@ -340,14 +339,15 @@ MainmenuScript::Objects* MainmenuScript::customizationViews(int bus) {
 void MainmenuScript::everyPhysicsStep() {
     if (a || !garag) return;
     Transform& cam = camera->transform();
-    GameObject& garageView = *at(positioncamera, currentcar, "garage view");
+    GameObject& garageView = *CheckedAccess::at(positioncamera, currentcar, "positioncamera");
     const glm::vec3 g = garageView.transform().position();
     if (glm::distance(cam.position(), g) <= kArrivedDistance) return;
     const int s = prefs().getInt(SaveKeys::kSpecOpen);
     if (currentcar < 0 || currentcar >= kGarageBuses || s < 0 || s > kCustomizationViews) return;
     const Transform& target =
         s == 0 ? garageView.transform()
-               : at(*customizationViews(currentcar), s, "customization view")->transform();
+               : CheckedAccess::at(*customizationViews(currentcar), s, "customization views")
+                     ->transform();
     const glm::vec3 p = cam.position() + (target.position() - cam.position()) * kGlideFactor;
     const glm::quat from = cam.rotation();
     glm::quat to = target.rotation();
@@ -359,19 +359,9 @@ void MainmenuScript::everyPhysicsStep() {
 
 // ---- mode and level selection -----------------------------------------------------------
 
-const MainmenuScript::Objects* MainmenuScript::levelButtons(int m) const {
-    switch (m) {
-        case 0:
-            return &modelevel;
-        case 1:
-            return &mode1level;
-        case 2:
-            return &mode2level;
-        case 3:
-            return &mode3level;
-        default:
-            return nullptr;
-    }
+const MainmenuScript::Objects& MainmenuScript::levelButtons(int m) const {
+    const Objects* lists[] = {&modelevel, &mode1level, &mode2level, &mode3level};
+    return *CheckedAccess::at(lists, m, "level buttons of the game modes");
 }
 
 void MainmenuScript::selectmode(int index) {
@@ -379,7 +369,7 @@ void MainmenuScript::selectmode(int index) {
     GameAnalytics::send(engine(), GameAnalytics::kSelectMode);
     prefs().setInt(SaveKeys::kMode, index);
     showAll(levelspanel, false);
-    show(at(levelspanel, prefs().getInt(SaveKeys::kMode), "levels panel"), true);
+    show(CheckedAccess::at(levelspanel, prefs().getInt(SaveKeys::kMode), "levelspanel"), true);
     checklevellockunlock();
     show(mode, false);
 }
@@ -402,14 +392,17 @@ void MainmenuScript::selectlevel(int index) {
     show(buse, false);
     GameAnalytics::send(engine(), GameAnalytics::kSelectLevel);
     const int m = prefs().getInt(SaveKeys::kMode);
-    if (m >= 0 && m < SaveKeys::kModeCount) prefs().setInt(SaveKeys::selectedLevel(m), index);
+    // No level key for a mode the game does not have: an error line, and the load goes on.
+    engine().guard(this, "selectlevel", [&] { prefs().setInt(SaveKeys::selectedLevel(m), index); });
     show(loading, true);
     Loadinggame();
 }
 
 void MainmenuScript::checklevellockunlock() {
     const int m = prefs().getInt(SaveKeys::kMode);
-    const Objects* buttons = levelButtons(m);
+    // A mode without level buttons is an error line; the panel flow around this goes on.
+    const Objects* buttons = nullptr;
+    engine().guard(this, "checklevellockunlock", [&] { buttons = &levelButtons(m); });
     if (!buttons) return;
     const char* counter = SaveKeys::unlockedLevels(m);
     for (std::size_t i = 0; i < buttons->size(); ++i) {

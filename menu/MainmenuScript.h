@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -108,13 +109,13 @@ class MainmenuScript : public Behaviour {
     Routine loadingRoutine();
     void click();
     void setCurrentcar(int index);
-    const Objects* levelButtons(int mode) const;
+    const Objects& levelButtons(int mode) const;
     Objects* customizationViews(int bus);
     PrefStore& prefs() const;
     static void show(const Ref<GameObject>& object, bool visible);
     static void showAll(const Objects& objects, bool visible);
 
-    static inline std::optional<int> browsed_;
+    static inline ClassWide<std::optional<int>> browsed_;
 };
 
 }  // namespace bl

@@ -25,18 +25,6 @@ AdNetwork& AdsManager::network() const {
     return engine().service<AdNetwork>();
 }
 
-template <class... Args>
-std::function<void(Args...)> AdsManager::onMain(
-    std::type_identity_t<std::function<void(AdsManager&, Args...)>> work) {
-    MainThreadQueue* queue = &engine().mainThread();
-    Ref<AdsManager> self(this);
-    return [queue, self, work](Args... args) {
-        queue->post([self, work, args...] {
-            if (AdsManager* m = self.get()) work(*m, args...);
-        });
-    };
-}
-
 // ---- start-up ---------------------------------------------------------------------------
 
 void AdsManager::onLoad() {
@@ -47,7 +35,7 @@ void AdsManager::onLoad() {
     instance = this;
     engine().dontDestroyOnLoad(gameObject());
     checkForAdIds();
-    network().initialize(onMain<>([](AdsManager& m) { m.onInitializationComp(); }));
+    network().initialize(*this, [this] { onInitializationComp(); });
 }
 
 void AdsManager::onFirstFrame() {
@@ -76,8 +64,7 @@ void AdsManager::onInitializationComp() {
     LoadAppOpenAd();
     if (showAppOpenAd && !appStateSubscribed_) {
         appStateSubscribed_ = true;
-        network().onAppStateChanged().add(
-            onMain<AppState>([](AdsManager& m, AppState s) { m.OnAppStateChanged(s); }));
+        network().onAppStateChanged().add(*this, [this](AppState s) { OnAppStateChanged(s); });
     }
 }
 
@@ -93,7 +80,7 @@ void AdsManager::loadAdMobInterstital0() {
         id = admobInterstitialIds.at(static_cast<std::size_t>(currentIndex));
         currentIndex = (currentIndex + 1) % static_cast<int>(admobInterstitialIds.size());
     }
-    network().loadInterstitial(id, request,
+    network().loadInterstitial(id, request, *this,
                                keepLoaded(&AdsManager::interstitialAd0,
                                           "interstitial ad failed to load an ad with error : ",
                                           "Interstitial ad loaded with response : "));
@@ -109,16 +96,14 @@ void AdsManager::drop(std::shared_ptr<Ad>& ad) {
 template <class Ad>
 AdNetwork::LoadCallback<Ad> AdsManager::keepLoaded(std::shared_ptr<Ad> AdsManager::*slot,
                                                    std::string failed, std::string loaded) {
-    return onMain<std::shared_ptr<Ad>, std::optional<AdError>>(
-        [slot, failed, loaded](AdsManager& m, std::shared_ptr<Ad> ad,
-                               std::optional<AdError> error) {
-            if (!ad || error) {
-                m.engine().log().error(failed + errorText(error));
-                return;
-            }
-            m.engine().log().info(loaded + ad->responseInfo().toString());
-            m.*slot = ad;
-        });
+    return [this, slot, failed, loaded](std::shared_ptr<Ad> ad, std::optional<AdError> error) {
+        if (!ad || error) {
+            engine().log().error(failed + errorText(error));
+            return;
+        }
+        engine().log().info(loaded + ad->responseInfo().toString());
+        this->*slot = ad;
+    };
 }
 
 void AdsManager::showAdmobInterstitial() {
@@ -134,27 +119,21 @@ void AdsManager::showAdmobInterstitial() {
 
 template <class Ad>
 void AdsManager::logEvents(const std::shared_ptr<Ad>& ad, const std::string& name) {
-    ad->onPaid().add(onMain<AdValue>(
-        [name](AdsManager& m, AdValue v) { m.engine().log().info(paidLine(name, v)); }));
-    ad->onImpression().add(onMain<>(
-        [name](AdsManager& m) { m.engine().log().info(name + " recorded an impression."); }));
-    ad->onClicked().add(
-        onMain<>([name](AdsManager& m) { m.engine().log().info(name + " was clicked."); }));
-    ad->onOpened().add(onMain<>(
-        [name](AdsManager& m) { m.engine().log().info(name + " full screen content opened."); }));
-    ad->onClosed().add(onMain<>(
-        [name](AdsManager& m) { m.engine().log().info(name + " full screen content closed."); }));
-    ad->onFailedToOpen().add(onMain<AdError>([name](AdsManager& m, AdError e) {
-        m.engine().log().error(name +
-                               " failed to open full screen content with error : " + e.toString());
-    }));
+    Log& log = engine().log();
+    ad->onPaid().add(*this, [&log, name](AdValue v) { log.info(paidLine(name, v)); });
+    ad->onImpression().add(*this, [&log, name] { log.info(name + " recorded an impression."); });
+    ad->onClicked().add(*this, [&log, name] { log.info(name + " was clicked."); });
+    ad->onOpened().add(*this, [&log, name] { log.info(name + " full screen content opened."); });
+    ad->onClosed().add(*this, [&log, name] { log.info(name + " full screen content closed."); });
+    ad->onFailedToOpen().add(*this, [&log, name](AdError e) {
+        log.error(name + " failed to open full screen content with error : " + e.toString());
+    });
 }
 
 void AdsManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad) {
     logEvents(ad, "Interstitial ad");
-    ad->onClosed().add(onMain<>([](AdsManager& m) { m.loadAdMobInterstital0(); }));
-    ad->onFailedToOpen().add(
-        onMain<AdError>([](AdsManager& m, AdError) { m.loadAdMobInterstital0(); }));
+    ad->onClosed().add(*this, [this] { loadAdMobInterstital0(); });
+    ad->onFailedToOpen().add(*this, [this](AdError) { loadAdMobInterstital0(); });
 }
 
 // ---- rewarded kinds ---------------------------------------------------------------------
@@ -163,7 +142,7 @@ void AdsManager::loadAdmobRewardedInterstitial() {
     drop(rewardedInterstitialAD);
     engine().log().info("Loading the rewarded interstitial ad.");
     network().loadRewardedInterstitial(
-        ShowTestAds ? kTestRewardedInterstitialId : admobRewardedInterstitialID, AdRequest(),
+        ShowTestAds ? kTestRewardedInterstitialId : admobRewardedInterstitialID, AdRequest(), *this,
         keepLoaded(&AdsManager::rewardedInterstitialAD,
                    "rewarded interstitial ad failed to load an ad with error : ",
                    "Rewarded interstitial ad loaded with response : "));
@@ -171,10 +150,10 @@ void AdsManager::loadAdmobRewardedInterstitial() {
 
 void AdsManager::ShowAdmobRewardedInterstitial() {
     if (!rewardedInterstitialAD || !rewardedInterstitialAD->canShowAd()) return;
-    rewardedInterstitialAD->show(onMain<Reward>([](AdsManager& m, Reward r) {
-        m.engine().log().info("Rewarded interstitial ad rewarded the user. Type: " + r.type +
-                              ", amount: " + std::to_string(r.amount) + ".");
-    }));
+    rewardedInterstitialAD->show(*this, [this](Reward r) {
+        engine().log().info("Rewarded interstitial ad rewarded the user. Type: " + r.type +
+                            ", amount: " + std::to_string(r.amount) + ".");
+    });
     RegisterEventHandlers(rewardedInterstitialAD);
 }
 
@@ -186,17 +165,17 @@ void AdsManager::LoadVideoAD() {
     drop(videoAD);
     engine().log().info("Loading the rewarded ad.");
     network().loadRewarded(
-        ShowTestAds ? kTestRewardedId : admobRewardedVideoID, AdRequest(),
+        ShowTestAds ? kTestRewardedId : admobRewardedVideoID, AdRequest(), *this,
         keepLoaded(&AdsManager::videoAD, "Rewarded ad failed to load an ad with error : ",
                    "Rewarded ad loaded with response : "));
 }
 
 void AdsManager::ShowAdmobRewardedVideoAd() {
     if (videoAD && videoAD->canShowAd()) {
-        videoAD->show(onMain<Reward>([](AdsManager& m, Reward r) {
-            m.engine().log().info("Rewarded ad rewarded the user. Type: " + r.type +
-                                  ", amount: " + std::to_string(r.amount) + ".");
-        }));
+        videoAD->show(*this, [this](Reward r) {
+            engine().log().info("Rewarded ad rewarded the user. Type: " + r.type +
+                                ", amount: " + std::to_string(r.amount) + ".");
+        });
     }
     if (videoAD) RegisterEventHandlers(videoAD);
 }
@@ -226,15 +205,14 @@ bool AdsManager::IsAdAvailable() const {
 void AdsManager::LoadAppOpenAd() {
     network().loadAppOpen(
         ShowTestAds ? kTestAppOpenId : appOpenAdID, screenOrientationForAppOpenAd, AdRequest(),
-        onMain<std::shared_ptr<AppOpenAd>, std::optional<AdError>>(
-            [](AdsManager& m, std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
-                if (error || !ad) {
-                    m.engine().log().info("Failed to load the ad. (reason: " +
-                                          (error ? error->message : std::string()) + ")");
-                    return;
-                }
-                m.thisAppOpenAd = ad;
-            }));
+        *this, [this](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+            if (error || !ad) {
+                engine().log().info("Failed to load the ad. (reason: " +
+                                    (error ? error->message : std::string()) + ")");
+                return;
+            }
+            thisAppOpenAd = ad;
+        });
 }
 
 void AdsManager::ShowAdmobAppOpenAd() {
@@ -251,18 +229,18 @@ void AdsManager::ShowAdmobAppOpenAd() {
 void AdsManager::RegisterEventHandlers(const std::shared_ptr<AppOpenAd>& ad) {
     // After the log lines, in the order the network reports the events.
     logEvents(ad, "App open ad");
-    ad->onOpened().add(onMain<>([](AdsManager& m) { m.isShowingAppOpenAd = true; }));
-    ad->onClosed().add(onMain<>([](AdsManager& m) {
-        m.thisAppOpenAd.reset();
-        m.isShowingAppOpenAd = false;
-        m.LoadAppOpenAd();
-        m.ShowBannersForAppOpenAd();
-    }));
-    ad->onFailedToOpen().add(onMain<AdError>([](AdsManager& m, AdError) {
-        m.thisAppOpenAd.reset();
-        m.LoadAppOpenAd();
-        m.ShowBannersForAppOpenAd();
-    }));
+    ad->onOpened().add(*this, [this] { isShowingAppOpenAd = true; });
+    ad->onClosed().add(*this, [this] {
+        thisAppOpenAd.reset();
+        isShowingAppOpenAd = false;
+        LoadAppOpenAd();
+        ShowBannersForAppOpenAd();
+    });
+    ad->onFailedToOpen().add(*this, [this](AdError) {
+        thisAppOpenAd.reset();
+        LoadAppOpenAd();
+        ShowBannersForAppOpenAd();
+    });
 }
 
 void AdsManager::OnAppStateChanged(AppState state) {
@@ -312,30 +290,129 @@ void AdsManager::showAdmobBannerAdaptive(std::shared_ptr<BannerView>& slot, AdSi
     placeBanner(slot, admobAdaptiveBannerIds, size, position);
 }
 
-#define BL_BANNER_OPS(Pos)                                                                      \
-    void AdsManager::showAdMobBanner##Pos() {                                                   \
-        showAdmobBanner(bannerView##Pos, AdSize::banner(), AdPosition::Pos);                    \
-    }                                                                                           \
-    void AdsManager::showAdMobRectangleBanner##Pos() {                                          \
-        showAdmobBannerRectangle(bannerView##Pos, AdSize::mediumRectangle(), AdPosition::Pos);  \
-    }                                                                                           \
-    void AdsManager::showAdMobSmartBanner##Pos() {                                              \
-        showAdmobBanner(bannerView##Pos, AdSize::smartBanner(), AdPosition::Pos);               \
-    }                                                                                           \
-    void AdsManager::showAdmobAdpativeBanner##Pos() {                                           \
-        showAdmobBannerAdaptive(bannerView##Pos, AdSize::adaptiveFullWidth(), AdPosition::Pos); \
-    }                                                                                           \
-    void AdsManager::hideAdmob##Pos##Banner() {                                                 \
-        hideAdMobBanner(bannerView##Pos);                                                       \
-    }
+void AdsManager::showAdMobBannerTop() {
+    showAdmobBanner(bannerViewTop, AdSize::banner(), AdPosition::Top);
+}
 
-BL_BANNER_OPS(Top)
-BL_BANNER_OPS(Bottom)
-BL_BANNER_OPS(TopLeft)
-BL_BANNER_OPS(TopRight)
-BL_BANNER_OPS(BottomLeft)
-BL_BANNER_OPS(BottomRight)
-#undef BL_BANNER_OPS
+void AdsManager::showAdMobBannerBottom() {
+    showAdmobBanner(bannerViewBottom, AdSize::banner(), AdPosition::Bottom);
+}
+
+void AdsManager::showAdMobBannerTopLeft() {
+    showAdmobBanner(bannerViewTopLeft, AdSize::banner(), AdPosition::TopLeft);
+}
+
+void AdsManager::showAdMobBannerTopRight() {
+    showAdmobBanner(bannerViewTopRight, AdSize::banner(), AdPosition::TopRight);
+}
+
+void AdsManager::showAdMobBannerBottomLeft() {
+    showAdmobBanner(bannerViewBottomLeft, AdSize::banner(), AdPosition::BottomLeft);
+}
+
+void AdsManager::showAdMobBannerBottomRight() {
+    showAdmobBanner(bannerViewBottomRight, AdSize::banner(), AdPosition::BottomRight);
+}
+
+void AdsManager::showAdMobRectangleBannerTop() {
+    showAdmobBannerRectangle(bannerViewTop, AdSize::mediumRectangle(), AdPosition::Top);
+}
+
+void AdsManager::showAdMobRectangleBannerBottom() {
+    showAdmobBannerRectangle(bannerViewBottom, AdSize::mediumRectangle(), AdPosition::Bottom);
+}
+
+void AdsManager::showAdMobRectangleBannerTopLeft() {
+    showAdmobBannerRectangle(bannerViewTopLeft, AdSize::mediumRectangle(), AdPosition::TopLeft);
+}
+
+void AdsManager::showAdMobRectangleBannerTopRight() {
+    showAdmobBannerRectangle(bannerViewTopRight, AdSize::mediumRectangle(), AdPosition::TopRight);
+}
+
+void AdsManager::showAdMobRectangleBannerBottomLeft() {
+    showAdmobBannerRectangle(bannerViewBottomLeft, AdSize::mediumRectangle(),
+                             AdPosition::BottomLeft);
+}
+
+void AdsManager::showAdMobRectangleBannerBottomRight() {
+    showAdmobBannerRectangle(bannerViewBottomRight, AdSize::mediumRectangle(),
+                             AdPosition::BottomRight);
+}
+
+void AdsManager::showAdMobSmartBannerTop() {
+    showAdmobBanner(bannerViewTop, AdSize::smartBanner(), AdPosition::Top);
+}
+
+void AdsManager::showAdMobSmartBannerBottom() {
+    showAdmobBanner(bannerViewBottom, AdSize::smartBanner(), AdPosition::Bottom);
+}
+
+void AdsManager::showAdMobSmartBannerTopLeft() {
+    showAdmobBanner(bannerViewTopLeft, AdSize::smartBanner(), AdPosition::TopLeft);
+}
+
+void AdsManager::showAdMobSmartBannerTopRight() {
+    showAdmobBanner(bannerViewTopRight, AdSize::smartBanner(), AdPosition::TopRight);
+}
+
+void AdsManager::showAdMobSmartBannerBottomLeft() {
+    showAdmobBanner(bannerViewBottomLeft, AdSize::smartBanner(), AdPosition::BottomLeft);
+}
+
+void AdsManager::showAdMobSmartBannerBottomRight() {
+    showAdmobBanner(bannerViewBottomRight, AdSize::smartBanner(), AdPosition::BottomRight);
+}
+
+void AdsManager::showAdmobAdpativeBannerTop() {
+    showAdmobBannerAdaptive(bannerViewTop, AdSize::adaptiveFullWidth(), AdPosition::Top);
+}
+
+void AdsManager::showAdmobAdpativeBannerBottom() {
+    showAdmobBannerAdaptive(bannerViewBottom, AdSize::adaptiveFullWidth(), AdPosition::Bottom);
+}
+
+void AdsManager::showAdmobAdpativeBannerTopLeft() {
+    showAdmobBannerAdaptive(bannerViewTopLeft, AdSize::adaptiveFullWidth(), AdPosition::TopLeft);
+}
+
+void AdsManager::showAdmobAdpativeBannerTopRight() {
+    showAdmobBannerAdaptive(bannerViewTopRight, AdSize::adaptiveFullWidth(), AdPosition::TopRight);
+}
+
+void AdsManager::showAdmobAdpativeBannerBottomLeft() {
+    showAdmobBannerAdaptive(bannerViewBottomLeft, AdSize::adaptiveFullWidth(),
+                            AdPosition::BottomLeft);
+}
+
+void AdsManager::showAdmobAdpativeBannerBottomRight() {
+    showAdmobBannerAdaptive(bannerViewBottomRight, AdSize::adaptiveFullWidth(),
+                            AdPosition::BottomRight);
+}
+
+void AdsManager::hideAdmobTopBanner() {
+    hideAdMobBanner(bannerViewTop);
+}
+
+void AdsManager::hideAdmobBottomBanner() {
+    hideAdMobBanner(bannerViewBottom);
+}
+
+void AdsManager::hideAdmobTopLeftBanner() {
+    hideAdMobBanner(bannerViewTopLeft);
+}
+
+void AdsManager::hideAdmobTopRightBanner() {
+    hideAdMobBanner(bannerViewTopRight);
+}
+
+void AdsManager::hideAdmobBottomLeftBanner() {
+    hideAdMobBanner(bannerViewBottomLeft);
+}
+
+void AdsManager::hideAdmobBottomRightBanner() {
+    hideAdMobBanner(bannerViewBottomRight);
+}
 
 void AdsManager::hideAdMobBanner(std::shared_ptr<BannerView>& banner) {
     // The slot keeps the destroyed banner until the next show there replaces it.

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/ads/AdNetwork.h"
@@ -15,7 +14,9 @@ namespace bl {
 
 // The game's one gateway to the ad network: keeps one loaded ad of each full-screen kind,
 // shows banners of four kinds at six positions, shows the app-open ad on return to the
-// foreground and logs every ad event. Survives scene loads; reached through `instance`.
+// foreground and logs every ad event. Survives scene loads; reached through `instance`. Its
+// handlers are registered with itself as receiver, so every report reaches them on the main
+// thread, and none once the manager is gone.
 class AdsManager : public Behaviour {
   public:
     static inline Ref<AdsManager> instance;
@@ -114,11 +115,6 @@ class AdsManager : public Behaviour {
 
   private:
     AdNetwork& network() const;
-    // SDK callbacks arrive on the network's thread; the work runs on the main thread, and only
-    // while this manager still exists.
-    template <class... Args>
-    std::function<void(Args...)> onMain(
-        std::type_identity_t<std::function<void(AdsManager&, Args...)>> work);
     void placeBanner(std::shared_ptr<BannerView>& slot, const std::string& id, AdSize size,
                      AdPosition position);
     template <class Ad>

@@ -4,6 +4,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PendingScene.h"
 #include "scenes/ProvingGround.h"
+#include "scenes/ProvingGroundView.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
 #include "shell/SceneTable.h"
@@ -13,12 +14,16 @@ namespace bl {
 void GameScenes::registerAll(Engine& engine) {
     engine.registerScene(SceneTable::kSplash, "Splash", SplashScene::build);
     engine.registerScene(SceneTable::kMainMenu, "MainMenu", MainMenuScene::build);
-    engine.registerScene(SceneTable::kGameplay, "Gameplay",
-                         [](Scene& s) { PendingScene::build(s, "Route, parking and school levels"); });
+    engine.registerScene(SceneTable::kGameplay, "Gameplay", [](Scene& s) {
+        PendingScene::build(s, "Route, parking and school levels");
+    });
     engine.registerScene(SceneTable::kRace, "GearShiftRace",
                          [](Scene& s) { PendingScene::build(s, "Gear-shift race"); });
     engine.registerScene(kSandbox, "Sandbox", SandboxScene::build);
-    engine.registerScene(ProvingGround::kBuildIndex, "ProvingGround", ProvingGround::build);
+    engine.registerScene(ProvingGround::kBuildIndex, "ProvingGround", [](Scene& s) {
+        ProvingGround::build(s);
+        ProvingGroundView::add(s);
+    });
 }
 
 }  // namespace bl

@@ -1,9 +1,8 @@
 #include "shell/SoundManager.h"
 
-#include <stdexcept>
-
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "shell/SaveKeys.h"
@@ -28,13 +27,6 @@ void SoundManager::onLoad() {
 void SoundManager::play(AudioSource& source, const Clip& clip) {
     source.setClip(clip);
     source.play();
-}
-
-const SoundManager::Clip& SoundManager::entry(const ClipList& list, int index,
-                                              const char* what) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        throw std::out_of_range(std::string(what) + ": no clip at " + std::to_string(index));
-    return list[static_cast<std::size_t>(index)];
 }
 
 void SoundManager::playMainMenuSounds() {
@@ -75,34 +67,37 @@ void SoundManager::playEngineClickSound() {
 }
 
 void SoundManager::playObjectiveOpenSound() {
-    play(*sfxSource, entry(objectivesoundmode1, engine().prefs().getInt(SaveKeys::selectedLevel(0)),
+    play(*sfxSource,
+         CheckedAccess::at(objectivesoundmode1, engine().prefs().getInt(SaveKeys::selectedLevel(0)),
                            "objectivesoundmode1"));
 }
 
 void SoundManager::playtriggerObjectiveOpenSound() {
-    play(*sfxSource,
-         entry(secondobjectivesoundmode1, engine().prefs().getInt(SaveKeys::selectedLevel(0)),
-               "secondobjectivesoundmode1"));
+    play(*sfxSource, CheckedAccess::at(secondobjectivesoundmode1,
+                                       engine().prefs().getInt(SaveKeys::selectedLevel(0)),
+                                       "secondobjectivesoundmode1"));
 }
 
 void SoundManager::playParkingObjectiveOpenSound() {
-    play(*sfxSource, entry(parkingobjective, engine().prefs().getInt(SaveKeys::selectedLevel(1)),
+    play(*sfxSource,
+         CheckedAccess::at(parkingobjective, engine().prefs().getInt(SaveKeys::selectedLevel(1)),
                            "parkingobjective"));
 }
 
 void SoundManager::playSchooldrivigObjectiveOpenSound() {
-    play(*sfxSource,
-         entry(schooldrivingobjective, engine().prefs().getInt(SaveKeys::selectedLevel(2)),
-               "schooldrivingobjective"));
+    play(*sfxSource, CheckedAccess::at(schooldrivingobjective,
+                                       engine().prefs().getInt(SaveKeys::selectedLevel(2)),
+                                       "schooldrivingobjective"));
 }
 
 void SoundManager::playparkingindictionSound() {
-    play(*sfxSource, entry(parkingindiction, parkingLives, "parkingindiction"));
+    play(*sfxSource, CheckedAccess::at(parkingindiction, parkingLives, "parkingindiction"));
 }
 
 void SoundManager::playRandomTrackSound() {
     const int count = static_cast<int>(randomtrack.size());
-    play(*sfxSource, entry(randomtrack, engine().random().range(0, count), "randomtrack"));
+    play(*sfxSource,
+         CheckedAccess::at(randomtrack, engine().random().range(0, count), "randomtrack"));
 }
 
 void SoundManager::playendingSound() {
@@ -120,7 +115,7 @@ void SoundManager::sfxVolume() {
 }
 
 void SoundManager::changeVolume() {
-    engine().system<AudioSystem>()->setListenerVolume(
+    engine().requireSystem<AudioSystem>().setListenerVolume(
         engine().prefs().getFloat(SaveKeys::kVol, 1.0f));
 }
 

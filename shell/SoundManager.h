@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 
 namespace bl {
@@ -28,7 +29,7 @@ class SoundManager : public Behaviour {
     Ref<AudioSource> musicSource, sfxSource, levelFail_CompleteSource;
 
     // The parking mode's life counter, read by playparkingindictionSound.
-    static inline int parkingLives = 0;
+    static inline ClassWide<int> parkingLives{0};
 
     void onLoad() override;
 
@@ -55,7 +56,6 @@ class SoundManager : public Behaviour {
 
   private:
     static void play(AudioSource& source, const Clip& clip);
-    const Clip& entry(const ClipList& list, int index, const char* what) const;
 };
 
 }  // namespace bl

@@ -46,8 +46,8 @@ int splashscript::qualityForMemory(int m) {
 }
 
 void splashscript::setQuality() {
-    const int level = qualityForMemory(engine().system<DeviceInfo>()->systemMemoryMB());
-    engine().system<RenderSystem>()->setQualityLevel(level, true);
+    const int level = qualityForMemory(engine().requireSystem<DeviceInfo>().systemMemoryMB());
+    engine().requireSystem<RenderSystem>().setQualityLevel(level, true);
 }
 
 }  // namespace bl

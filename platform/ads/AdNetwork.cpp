@@ -39,6 +39,10 @@ void AdNetwork::initialize(std::function<void()> onComplete) {
     });
 }
 
+void AdNetwork::initialize(const MainThreadReceiver& receiver, std::function<void()> onComplete) {
+    initialize(receiver.bind<>(std::move(onComplete)));
+}
+
 bool AdNetwork::isInitialized() const {
     return initialized_.load();
 }
@@ -83,6 +87,30 @@ void AdNetwork::loadRewarded(const std::string& adUnitId, const AdRequest& reque
 void AdNetwork::loadAppOpen(const std::string& adUnitId, ScreenOrientation orientation,
                             const AdRequest& request, LoadCallback<AppOpenAd> onLoaded) {
     load(AdKind::AppOpen, adUnitId, request, orientationText(orientation), std::move(onLoaded));
+}
+
+void AdNetwork::loadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                                 const MainThreadReceiver& receiver,
+                                 LoadCallback<InterstitialAd> onLoaded) {
+    loadInterstitial(adUnitId, request, toMainThread(receiver, std::move(onLoaded)));
+}
+
+void AdNetwork::loadRewardedInterstitial(const std::string& adUnitId, const AdRequest& request,
+                                         const MainThreadReceiver& receiver,
+                                         LoadCallback<RewardedInterstitialAd> onLoaded) {
+    loadRewardedInterstitial(adUnitId, request, toMainThread(receiver, std::move(onLoaded)));
+}
+
+void AdNetwork::loadRewarded(const std::string& adUnitId, const AdRequest& request,
+                             const MainThreadReceiver& receiver,
+                             LoadCallback<RewardedAd> onLoaded) {
+    loadRewarded(adUnitId, request, toMainThread(receiver, std::move(onLoaded)));
+}
+
+void AdNetwork::loadAppOpen(const std::string& adUnitId, ScreenOrientation orientation,
+                            const AdRequest& request, const MainThreadReceiver& receiver,
+                            LoadCallback<AppOpenAd> onLoaded) {
+    loadAppOpen(adUnitId, orientation, request, toMainThread(receiver, std::move(onLoaded)));
 }
 
 HandlerList<AppState>& AdNetwork::onAppStateChanged() {

@@ -17,13 +17,14 @@
 #include "platform/ads/AppOpenAd.h"
 #include "platform/ads/AppState.h"
 #include "platform/ads/BannerView.h"
-#include "platform/ads/HandlerList.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/ads/RewardedInterstitialAd.h"
 #include "platform/ads/ScreenOrientation.h"
 #include "platform/ads/ShowingAd.h"
 #include "platform/ads/VisibleBanner.h"
+#include "platform/services/HandlerList.h"
+#include "platform/services/MainThreadReceiver.h"
 
 namespace bl {
 
@@ -32,8 +33,10 @@ class Log;
 
 // The local ad network: never leaves the machine. Every report (initialization, loads, ad and
 // app-state events) runs on the network's own worker thread after the configured latency, with
-// copied values; handlers should only hand the work on (e.g. post it to the main thread) and must
-// not block on the main thread. Destroying the network stops its worker: no report runs after
+// copied values. Every operation that takes a handler also takes a MainThreadReceiver: that form
+// delivers the report on the main thread while the receiver lives, and is the one game scripts
+// use; a plain handler runs on the worker and should only hand the work on, never block on the
+// main thread. Destroying the network stops its worker: no report runs after
 // the destructor returns, and ads still held elsewhere go quiet.
 class AdNetwork {
   public:
@@ -41,13 +44,15 @@ class AdNetwork {
     using LoadCallback = std::function<void(std::shared_ptr<Ad> ad, std::optional<AdError> error)>;
     using Duration = std::chrono::steady_clock::duration;
 
-    // Exceptions escaping a handler are written to `log` as error lines.
+    // Exceptions escaping a handler are written to `log` as error lines. Settings that fail
+    // AdSettings::check() throw std::invalid_argument, here and in setSettings().
     AdNetwork(AdSettings settings, Log& log);
     ~AdNetwork();
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;
 
     void initialize(std::function<void()> onComplete);
+    void initialize(const MainThreadReceiver& receiver, std::function<void()> onComplete);
     bool isInitialized() const;
 
     std::shared_ptr<BannerView> createBanner(std::string adUnitId, AdSize size,
@@ -61,6 +66,17 @@ class AdNetwork {
                       LoadCallback<RewardedAd> onLoaded);
     void loadAppOpen(const std::string& adUnitId, ScreenOrientation orientation,
                      const AdRequest& request, LoadCallback<AppOpenAd> onLoaded);
+    void loadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                          const MainThreadReceiver& receiver,
+                          LoadCallback<InterstitialAd> onLoaded);
+    void loadRewardedInterstitial(const std::string& adUnitId, const AdRequest& request,
+                                  const MainThreadReceiver& receiver,
+                                  LoadCallback<RewardedInterstitialAd> onLoaded);
+    void loadRewarded(const std::string& adUnitId, const AdRequest& request,
+                      const MainThreadReceiver& receiver, LoadCallback<RewardedAd> onLoaded);
+    void loadAppOpen(const std::string& adUnitId, ScreenOrientation orientation,
+                     const AdRequest& request, const MainThreadReceiver& receiver,
+                     LoadCallback<AppOpenAd> onLoaded);
 
     // Fed by the window (focus, minimize) and automation; handlers hear changes only.
     HandlerList<AppState>& onAppStateChanged();
@@ -86,6 +102,11 @@ class AdNetwork {
     bool waitIdle(std::chrono::milliseconds timeout) const;
 
   private:
+    template <class Ad>
+    static LoadCallback<Ad> toMainThread(const MainThreadReceiver& receiver,
+                                         LoadCallback<Ad> onLoaded) {
+        return receiver.bind<std::shared_ptr<Ad>, std::optional<AdError>>(std::move(onLoaded));
+    }
     template <class Ad>
     void load(AdKind kind, const std::string& adUnitId, const AdRequest& request,
               const std::string& extra, LoadCallback<Ad> onLoaded);

@@ -1,6 +1,7 @@
 #include "platform/ads/AdRuntime.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
@@ -27,10 +28,17 @@ std::optional<AdError> refusal(const AdSettings& s, AdKind kind, const std::stri
     return std::nullopt;
 }
 
+// Settings set in code meet the same bounds as the parsed ones.
+const AdSettings& checked(const AdSettings& settings) {
+    const std::string why = settings.check();
+    if (!why.empty()) throw std::invalid_argument("ad settings: " + why);
+    return settings;
+}
+
 }  // namespace
 
 AdRuntime::AdRuntime(AdSettings settings, ServiceWorker::ErrorSink onError)
-    : settings_(std::move(settings)),
+    : settings_(checked(settings)),
       fill_(settings_.seed),
       worker_(settings_.clock, std::move(onError)) {}
 
@@ -40,6 +48,7 @@ AdSettings AdRuntime::settings() const {
 }
 
 void AdRuntime::setSettings(const AdSettings& settings) {
+    checked(settings);
     std::lock_guard lock(mutex_);
     if (settings.seed != settings_.seed) fill_.seed(settings.seed);
     const auto clock = settings_.clock;  // fixed when the worker started

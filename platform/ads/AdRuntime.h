@@ -13,11 +13,11 @@
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/ads/AppState.h"
-#include "platform/ads/HandlerList.h"
 #include "platform/ads/ResponseInfo.h"
-#include "platform/ads/ServiceWorker.h"
 #include "platform/ads/ShowingAd.h"
 #include "platform/ads/VisibleBanner.h"
+#include "platform/services/HandlerList.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace bl {
 

@@ -1,5 +1,7 @@
 #include "platform/ads/AdSettings.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,6 +31,26 @@ long parseWhole(const std::string& s) {
     return v;
 }
 
+// Whole milliseconds up to the bound; any count of digits gives the bound's message, never an
+// overflow.
+AdSettings::Ms parseDelay(const std::string& key, const std::string& s) {
+    const bool digits =
+        !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) throw std::invalid_argument(key + ": not a whole number of milliseconds: " + s);
+    const std::string value = s.substr(std::min(s.find_first_not_of('0'), s.size() - 1));
+    const std::string max = std::to_string(AdSettings::kMaxDelay.count());
+    if (value.size() > max.size() || (value.size() == max.size() && value > max))
+        throw std::invalid_argument(key + ": at most " + max + " ms (one day), got " + s);
+    return AdSettings::Ms(std::stoll(value));
+}
+
+std::uint32_t parseSeed(const std::string& s) {
+    const long v = parseWhole(s);
+    if (v > static_cast<long>(UINT32_MAX))
+        throw std::invalid_argument("seed: at most " + std::to_string(UINT32_MAX) + ", got " + s);
+    return static_cast<std::uint32_t>(v);
+}
+
 double parseRate(const std::string& s) {
     const double v = parseWith<double>(
         s, [](const std::string& t, std::size_t* n) { return std::stod(t, n); },
@@ -51,13 +73,13 @@ std::set<AdKind> parseKinds(const std::string& s) {
 
 void applyOne(AdSettings& s, const std::string& key, const std::string& value) {
     if (key == "latency")
-        s.latency = AdSettings::Ms(parseWhole(value));
+        s.latency = parseDelay(key, value);
     else if (key == "fill")
         s.fillRate = parseRate(value);
     else if (key == "seed")
-        s.seed = static_cast<std::uint32_t>(parseWhole(value));
+        s.seed = parseSeed(value);
     else if (key == "auto-close")
-        s.autoClose = AdSettings::Ms(parseWhole(value));
+        s.autoClose = parseDelay(key, value);
     else if (key == "fail-load")
         s.failLoad = parseKinds(value);
     else if (key == "fail-show")
@@ -81,6 +103,15 @@ std::string AdSettings::apply(const std::string& text) {
         return e.what();
     }
     *this = next;
+    return "";
+}
+
+std::string AdSettings::check() const {
+    for (const auto& [key, delay] : {std::pair{"latency", latency}, {"auto-close", autoClose}}) {
+        if (delay.count() < 0 || delay > kMaxDelay)
+            return std::string(key) + ": at most " + std::to_string(kMaxDelay.count()) +
+                   " ms (one day) and not negative, got " + std::to_string(delay.count());
+    }
     return "";
 }
 

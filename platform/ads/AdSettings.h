@@ -8,7 +8,7 @@
 #include "platform/ads/AdKind.h"
 #include "platform/ads/AdValue.h"
 #include "platform/ads/Reward.h"
-#include "platform/ads/ServiceWorker.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace bl {
 
@@ -16,6 +16,10 @@ namespace bl {
 // clock); players and scripts change the rest with apply().
 struct AdSettings {
     using Ms = std::chrono::milliseconds;
+
+    // The longest latency and auto-close taken: a day. Delays become nanoseconds on a clock
+    // that is already running, so an unbounded count of milliseconds would overflow.
+    static constexpr Ms kMaxDelay{86'400'000};
 
     ServiceWorker::Clock clock = ServiceWorker::Clock::Real;
     Ms latency{250};        // before every report: initialization, loads, ad events
@@ -31,6 +35,8 @@ struct AdSettings {
     // fail-load=KIND[,KIND] fail-show=KIND[,KIND] (KIND as adKindName, or "none").
     // Returns "" or why the text was refused; a refused text changes nothing.
     std::string apply(const std::string& text);
+    // "" or why these settings cannot run: a delay that is negative or above kMaxDelay.
+    std::string check() const;
 };
 
 }  // namespace bl

@@ -10,8 +10,8 @@
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/AdSize.h"
-#include "platform/ads/HandlerList.h"
 #include "platform/ads/ResponseInfo.h"
+#include "platform/services/HandlerList.h"
 
 namespace bl {
 
@@ -19,7 +19,7 @@ class AdRuntime;
 
 // A banner slot on the screen (made by AdNetwork::createBanner). It is visible once a load has
 // filled it, unless hidden; a later load replaces the ad. After destroy() every call does nothing
-// and no event of it runs. Load events run on the network's worker thread.
+// and no event of it runs. Load events are reported on the network's worker thread.
 class BannerView : public std::enable_shared_from_this<BannerView> {
   public:
     BannerView(std::shared_ptr<AdRuntime> runtime, std::string adUnitId, AdSize size,

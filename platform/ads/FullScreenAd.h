@@ -9,9 +9,9 @@
 #include "platform/ads/AdError.h"
 #include "platform/ads/AdKind.h"
 #include "platform/ads/AdValue.h"
-#include "platform/ads/HandlerList.h"
 #include "platform/ads/ResponseInfo.h"
 #include "platform/ads/Reward.h"
+#include "platform/services/HandlerList.h"
 
 namespace bl {
 
@@ -19,9 +19,10 @@ class AdRuntime;
 
 // A loaded full-screen ad (made by AdNetwork's loads). Shows once: show() claims the screen and
 // reports opened, impression and paid; the player's close (AdNetwork::closeFullScreenAd) or the
-// auto-close time reports the reward of a rewarded kind and then closed. Every event runs on the
-// network's worker thread with copied values; after destroy() no event of this ad runs.
-// Events of an ad whose last reference is gone are not reported.
+// auto-close time reports the reward of a rewarded kind and then closed. Every event is reported
+// on the network's worker thread with copied values (handlers added with a receiver then run on
+// the main thread); after destroy() no event of this ad is reported. Events of an ad whose last
+// reference is gone are not reported.
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   public:
     using RewardCallback = std::function<void(Reward reward)>;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/ads/UtcTimestamp.h"
 #include "platform/core/Log.h"
+#include "platform/services/UtcTimestamp.h"
 
 namespace bl {
 

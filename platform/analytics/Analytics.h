@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ads/ServiceWorker.h"
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/AnalyticsSettings.h"
 #include "platform/analytics/DependencyStatus.h"
+#include "platform/services/MainThreadReceiver.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace bl {
 
@@ -20,8 +21,8 @@ class Log;
 
 // The local analytics service. Events are names only; each accepted one is appended at once as a
 // JSON line to the event log (DATA_DIR/analytics.jsonl in the app). Safe from any thread. The
-// dependency check reports on the service's worker thread after the latency; none after the
-// destructor returns.
+// dependency check reports after the latency, on the service's worker thread or, given a
+// receiver, on the main thread while the receiver lives; none after the destructor returns.
 class Analytics {
   public:
     using DependencyCallback = std::function<void(DependencyStatus status)>;
@@ -32,6 +33,9 @@ class Analytics {
     Analytics& operator=(const Analytics&) = delete;
 
     void checkAndFixDependencies(DependencyCallback onChecked);
+    void checkAndFixDependencies(const MainThreadReceiver& receiver, DependencyCallback onChecked) {
+        checkAndFixDependencies(receiver.bind<DependencyStatus>(std::move(onChecked)));
+    }
     AnalyticsApp defaultApp() const;
 
     // False, and nothing recorded, for a name the service refuses (isValidEventName).

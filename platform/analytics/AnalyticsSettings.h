@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/ads/ServiceWorker.h"
 #include "platform/analytics/DependencyStatus.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace bl {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/ClassState.h"
 #include "platform/core/TypeName.h"
 
 namespace bl {
@@ -23,7 +24,10 @@ Engine::Engine(std::uint32_t seed)
     : random_(seed),
       routines_(time_, [this](std::exception_ptr e, const Behaviour* owner,
                               const std::string& where) { reportException(e, owner, where); }),
-      persistent_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")) {}
+      persistent_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")) {
+    // Class-wide values left by an earlier engine in this process start afresh.
+    ClassState::resetAll();
+}
 
 Engine::~Engine() {
     shutdown();
@@ -69,30 +73,47 @@ void Engine::unloadScene(std::unique_ptr<Scene>& scene) {
 }
 
 void Engine::switchScenes() {
+    std::vector<std::shared_ptr<AsyncOperation>> merged;
     while (!loadRequests_.empty()) {
         auto op = loadRequests_.front();
         loadRequests_.erase(loadRequests_.begin());
-        auto& [name, builder] = sceneBuilders_.at(op->buildIndex());
-        unloadScene(active_);
-        active_ = std::make_unique<Scene>(*this, op->buildIndex(), name);
-        ++building_;
-        try {
-            builder(*active_);
-        } catch (...) {
-            reportException(std::current_exception(), nullptr,
-                            "building scene " + std::to_string(op->buildIndex()));
+        // The same scene asked for again right behind itself (a button pressed twice) is one
+        // load: building it twice would only build and throw away a copy.
+        if (!loadRequests_.empty() && loadRequests_.front()->buildIndex() == op->buildIndex()) {
+            merged.push_back(std::move(op));
+            continue;
         }
-        --building_;
-        for (auto& s : systems_) s->sceneLoaded(*active_);
-        // A snapshot: a root that moves itself to the persistent scene on load (a surviving
-        // manager) must not make the walk skip the one after it.
-        std::vector<Ref<GameObject>> roots;
-        for (const auto& r : active_->roots_) roots.emplace_back(r.get());
-        for (auto& r : roots)
-            if (r) activateTree(*r);
-        ++sceneLoads_;
-        op->markDone();
+        switchTo(*op);
+        for (auto& m : merged) m->markDone();
+        merged.clear();
+        // A scene that another request replaces in this frame still gets its first frame:
+        // what survives it (a manager moved to the persistent scene on load) starts while the
+        // objects it holds from its scene exist.
+        if (!loadRequests_.empty()) runFirstFrames();
     }
+}
+
+void Engine::switchTo(AsyncOperation& op) {
+    auto& [name, builder] = sceneBuilders_.at(op.buildIndex());
+    unloadScene(active_);
+    active_ = std::make_unique<Scene>(*this, op.buildIndex(), name);
+    ++building_;
+    try {
+        builder(*active_);
+    } catch (...) {
+        reportException(std::current_exception(), nullptr,
+                        "building scene " + std::to_string(op.buildIndex()));
+    }
+    --building_;
+    for (auto& s : systems_) s->sceneLoaded(*active_);
+    // A snapshot: a root that moves itself to the persistent scene on load (a surviving
+    // manager) must not make the walk skip the one after it.
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& r : active_->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (r) activateTree(*r);
+    ++sceneLoads_;
+    op.markDone();
 }
 
 // ---- prefabs and objects --------------------------------------------------------------------

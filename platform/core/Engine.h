@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/MissingSystemError.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
@@ -106,6 +107,12 @@ class Engine {
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // For scripts: the system, or a MissingSystemError naming it when this run has none.
+    template <class T>
+    T& requireSystem() const {
+        if (T* t = system<T>()) return *t;
+        throw MissingSystemError("system", TypeName::of<T>());
+    }
 
     // Plain services (SDK stand-ins) kept among the systems.
     template <class T>
@@ -116,7 +123,7 @@ class Engine {
     template <class T>
     T& service() const {
         auto* holder = system<ServiceHolder<T>>();
-        if (!holder) throw std::logic_error("service " + TypeName::of<T>() + " is not provided");
+        if (!holder) throw MissingSystemError("service", TypeName::of<T>());
         return holder->get();
     }
     template <class T>
@@ -175,6 +182,7 @@ class Engine {
 
     void drainMainThread();
     void switchScenes();
+    void switchTo(AsyncOperation& op);
     void runFirstFrames();
     void runPhysics();
     void runEveryFrame();

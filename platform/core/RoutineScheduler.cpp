@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Behaviour.h"
+
 namespace bl {
 
 namespace {
@@ -26,6 +28,7 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
     Slot slot;
     slot.handle = routine.release();
     slot.owner = &owner;
+    slot.life = owner.lifeToken();
     slot.status = std::make_shared<RoutineStatus>();
     slot.id = nextId_++;
     RoutineHandle handle(slot.id, slot.status);
@@ -102,7 +105,7 @@ void RoutineScheduler::stopAll(const Behaviour& owner) {
 
 std::size_t RoutineScheduler::runningCount(const Behaviour& owner) const {
     return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [&](const Slot& s) {
-        return s.owner == &owner && s.handle && !s.cancelled;
+        return s.life->alive && s.owner == &owner && s.handle && !s.cancelled;
     }));
 }
 
@@ -124,6 +127,10 @@ void RoutineScheduler::runFrame() {
     const std::size_t count = slots_.size();  // routines started now wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
         if (!slots_[i].handle || slots_[i].running) continue;
+        if (!slots_[i].life->alive) {
+            finish(i);
+            continue;
+        }
         bool due = false;
         try {
             due = isDue(slots_[i].handle.promise().wait, false);
@@ -143,6 +150,10 @@ void RoutineScheduler::runPhysicsStep() {
     const std::size_t count = slots_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!slots_[i].handle || slots_[i].running) continue;
+        if (!slots_[i].life->alive) {
+            finish(i);
+            continue;
+        }
         if (isDue(slots_[i].handle.promise().wait, true)) resume(i);
     }
 }
@@ -156,6 +167,7 @@ void RoutineScheduler::invoke(Behaviour& owner, std::string name, double delay,
                               std::function<void()> fn, double repeatEvery) {
     Delayed d;
     d.owner = &owner;
+    d.life = owner.lifeToken();
     d.name = std::move(name);
     d.due = time_.time() + delay;
     d.frame = time_.frameCount();
@@ -166,12 +178,14 @@ void RoutineScheduler::invoke(Behaviour& owner, std::string name, double delay,
 
 void RoutineScheduler::cancelInvoke(const Behaviour& owner, const std::string& name) {
     for (auto& d : delayed_)
-        if (d.owner == &owner && (name.empty() || d.name == name)) d.cancelled = true;
+        if (d.life->alive && d.owner == &owner && (name.empty() || d.name == name))
+            d.cancelled = true;
 }
 
 bool RoutineScheduler::isInvoking(const Behaviour& owner, const std::string& name) const {
     return std::any_of(delayed_.begin(), delayed_.end(), [&](const Delayed& d) {
-        return d.owner == &owner && !d.cancelled && (name.empty() || d.name == name);
+        return d.life->alive && d.owner == &owner && !d.cancelled &&
+               (name.empty() || d.name == name);
     });
 }
 
@@ -182,6 +196,7 @@ void RoutineScheduler::forgetOwner(const Behaviour& owner) {
 void RoutineScheduler::runDelayed() {
     const std::size_t count = delayed_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!delayed_[i].life->alive) delayed_[i].cancelled = true;
         if (delayed_[i].cancelled || time_.frameCount() <= delayed_[i].frame) continue;
         if (time_.time() + kTimeEpsilon < delayed_[i].due) continue;
         auto fn = delayed_[i].fn;  // the call may add delayed calls and move the vector

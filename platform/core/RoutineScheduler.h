@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/LifeToken.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 
@@ -46,9 +47,12 @@ class RoutineScheduler {
     void clear();
 
   private:
+    // The owner's pointer is used only while its life token says it exists: work scheduled by a
+    // behaviour in its last callbacks is dropped, never run, once the behaviour is gone.
     struct Slot {
         Routine::Handle handle;
         Behaviour* owner = nullptr;
+        std::shared_ptr<LifeToken> life;
         std::shared_ptr<RoutineStatus> status;
         std::uint64_t id = 0;
         bool running = false;
@@ -56,6 +60,7 @@ class RoutineScheduler {
     };
     struct Delayed {
         Behaviour* owner = nullptr;
+        std::shared_ptr<LifeToken> life;
         std::string name;
         double due = 0.0;
         std::uint64_t frame = 0;

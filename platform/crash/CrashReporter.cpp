@@ -1,8 +1,10 @@
 #include "platform/crash/CrashReporter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
-#include "platform/ads/UtcTimestamp.h"
+#include "platform/services/UtcTimestamp.h"
 
 namespace bl {
 
@@ -22,7 +24,8 @@ std::string oneLine(const std::string& message) {
 
 }  // namespace
 
-CrashReporter::CrashReporter(std::string path) : path_(std::move(path)) {}
+CrashReporter::CrashReporter(std::string path, std::ostream& warnings)
+    : path_(std::move(path)), warnings_(warnings) {}
 
 CrashReporter::~CrashReporter() {
     if (file_) std::fclose(file_);
@@ -39,9 +42,20 @@ bool CrashReporter::record(const std::string& message) {
 bool CrashReporter::append(const std::string& line) {
     // Opened on the first report: a run without errors leaves no file behind.
     if (!file_) file_ = std::fopen(path_.c_str(), "a");
-    if (!file_) return false;
-    const bool ok = std::fprintf(file_, "%s\n", line.c_str()) >= 0;
-    return std::fflush(file_) == 0 && ok;
+    if (!file_) {
+        warnOnce("open", errno);
+        return false;
+    }
+    const bool ok = std::fprintf(file_, "%s\n", line.c_str()) >= 0 && std::fflush(file_) == 0;
+    if (!ok) warnOnce("write", errno);
+    return ok;
+}
+
+void CrashReporter::warnOnce(const char* what, int error) {
+    if (warned_) return;
+    warned_ = true;
+    warnings_ << "crash reporter: cannot " << what << " " << path_ << ": " << std::strerror(error)
+              << "; crash reports are not saved" << std::endl;
 }
 
 std::function<void(const std::string&)> CrashReporter::sink() {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/HandlerList.h"
-#include "platform/ads/ServiceWorker.h"
 #include "platform/messaging/MessagingSettings.h"
 #include "platform/messaging/RemoteMessage.h"
+#include "platform/services/HandlerList.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace bl {
 
@@ -18,7 +18,8 @@ class PrefStore;
 
 // The local push messaging service. The registration token is made on the first start and kept
 // under the service's own preference key; it is a credential, so nothing here logs or prints it.
-// Token and message reports run on the service's worker thread after the latency, none after the
+// Token and message reports come after the latency, on the service's worker thread or, for a
+// handler added with a receiver, on the main thread while the receiver lives; none after the
 // destructor returns. A handler added late still hears the token; messages that arrive while no
 // message handler exists wait for the first one.
 class Messaging {
@@ -37,8 +38,15 @@ class Messaging {
     bool firstStart() const { return firstStart_; }
 
     HandlerId addTokenReceivedHandler(TokenHandler handler);
+    HandlerId addTokenReceivedHandler(const MainThreadReceiver& receiver, TokenHandler handler) {
+        return addTokenReceivedHandler(receiver.bind<std::string>(std::move(handler)));
+    }
     void removeTokenReceivedHandler(HandlerId id) { tokenHandlers_.remove(id); }
     HandlerId addMessageReceivedHandler(MessageHandler handler);
+    HandlerId addMessageReceivedHandler(const MainThreadReceiver& receiver,
+                                        MessageHandler handler) {
+        return addMessageReceivedHandler(receiver.bind<RemoteMessage>(std::move(handler)));
+    }
     void removeMessageReceivedHandler(HandlerId id) { messageHandlers_.remove(id); }
 
     // A message from outside the app (automation, tools).

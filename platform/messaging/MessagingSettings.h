@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/ads/ServiceWorker.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace bl {
 

@@ -11,6 +11,7 @@
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/RayFilterCallback.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SleepAwareWorld.h"
 
 namespace bl {
 
@@ -75,8 +76,8 @@ void PhysicsWorld::createBulletWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get());
+    world_ = std::make_unique<SleepAwareWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                               config_.get());
     world_->setGravity(C::toBt(gravity_));
     world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
     // Only moving objects refresh their bounds each step; script moves refresh their own.
@@ -342,17 +343,32 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int part) {
 
 // ---- the step -------------------------------------------------------------------------------
 
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+    return *world_;
+}
+
 void PhysicsWorld::physicsStep(double dt) {
     if (!world_) return;
     flush();
-    syncFromTransforms();
+    const bool moved = syncFromTransforms();
+    if (!moved && world_->asleep()) {
+        // Everything sleeps: a Bullet step would move nothing and refresh no contact, so poses,
+        // contacts and trigger pairs stay. Forces are cleared and the broadphase keeps its own
+        // pace as in a step, so a later wake-up goes exactly as if every step had been taken.
+        world_->clearForces();
+        broadphase_->calculateOverlappingPairs(dispatcher_.get());
+        ++steps_;
+        ++restingSteps_;
+        return;
+    }
     world_->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
     ++steps_;
     writeBack();
     updateTriggers();
 }
 
-void PhysicsWorld::syncFromTransforms() {
+bool PhysicsWorld::syncFromTransforms() {
+    bool moved = false;
     for (Rigidbody* b : bodies_) {
         const Transform& t = b->transform();
         if (!b->inWorld_ || t.worldVersion() == b->syncedVersion_) continue;
@@ -362,6 +378,7 @@ void PhysicsWorld::syncFromTransforms() {
         world_->updateSingleAabb(b->body_.get());
         if (!b->kinematic_) b->body_->activate(true);
         b->syncedVersion_ = t.worldVersion();
+        moved = true;
     }
     for (Collider* c : colliders_) {
         if (!c->standalone_) continue;
@@ -371,7 +388,9 @@ void PhysicsWorld::syncFromTransforms() {
         c->standalone_->setInterpolationWorldTransform(c->standalone_->getWorldTransform());
         world_->updateSingleAabb(c->standalone_.get());
         c->syncedVersion_ = t.worldVersion();
+        moved = true;
     }
+    return moved;
 }
 
 void PhysicsWorld::writeBack() {

@@ -25,6 +25,7 @@ namespace bl {
 class Collider;
 class Engine;
 class Rigidbody;
+class SleepAwareWorld;
 
 // The 3D physics world of the runtime (Bullet, one fixed step per engine physics step). Before a
 // step it takes script moves of objects with colliders; after it, it writes dynamic bodies back
@@ -57,11 +58,13 @@ class PhysicsWorld : public EngineSystem {
     // The trigger pairs in contact after the last step, sorted.
     const std::vector<TriggerPair>& triggerPairs() const { return pairs_; }
     std::uint64_t stepCount() const { return steps_; }
+    // Steps in which nothing was awake, so Bullet was not stepped (counted in stepCount too).
+    std::uint64_t restingStepCount() const { return restingSteps_; }
 
     // For runtime packages: Bullet actions stepped with the world (the raycast vehicle).
     void addAction(btActionInterface& action);
     void removeAction(btActionInterface& action);
-    btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
+    btDiscreteDynamicsWorld& bulletWorld();
     // Brings pending collider and body changes into the Bullet world now.
     void flush();
 
@@ -91,7 +94,7 @@ class PhysicsWorld : public EngineSystem {
     void addBodyToWorld(Rigidbody& b);
     void removeBodyFromWorld(Rigidbody& b);
     void addStandalone(Collider& c);
-    void syncFromTransforms();
+    bool syncFromTransforms();
     void writeBack();
     void updateTriggers();
     std::vector<TriggerPair> touchingPairs() const;
@@ -104,7 +107,7 @@ class PhysicsWorld : public EngineSystem {
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<SleepAwareWorld> world_;
 
     // Registration order; never sorted by address.
     std::vector<Collider*> colliders_;
@@ -113,6 +116,7 @@ class PhysicsWorld : public EngineSystem {
     std::vector<TriggerPair> pairs_;
     bool anyDirty_ = false;
     std::uint64_t steps_ = 0;
+    std::uint64_t restingSteps_ = 0;
 };
 
 }  // namespace bl

@@ -106,7 +106,8 @@ void OpponentDriver::advance(int count) {
 }
 
 void OpponentDriver::drive() {
-    VehicleController* v = vehicle_ ? vehicle_ : gameObject().getComponent<VehicleController>();
+    if (!vehicle_) vehicle_ = gameObject().getComponent<VehicleController>();
+    VehicleController* v = vehicle_.get();
     GameObject* path = waypointsContainer.get();
     if (!v || !path) return;
     const auto points = activePoints(*path);

@@ -43,7 +43,7 @@ class OpponentDriver : public Behaviour {
     float pursuitSpeed(float distance, float angle) const;
     bool passed(const std::vector<glm::vec3>& points, const glm::vec3& pos) const;
     void advance(int count);
-    VehicleController* vehicle_ = nullptr;
+    Ref<VehicleController> vehicle_;  // the controller may be destroyed before the driver
 };
 
 }  // namespace bl

@@ -54,6 +54,7 @@ void VehicleController::onLoad() {
 }
 
 void VehicleController::onActivate() {
+    dropVehicleWithoutBody();
     if (!vehicle_) buildVehicle();
     findWheelObjects();
     world_ = &PhysicsWorld::of(engine());
@@ -87,6 +88,7 @@ void VehicleController::buildVehicle() {
     t.m_maxSuspensionForce = tuning.maxSuspensionForce;
     raycaster_ = std::make_unique<WheelRaycaster>(world.bulletWorld(), rb.bulletBody());
     vehicle_ = std::make_unique<BusRaycastVehicle>(t, &rb.bulletBody(), raycaster_.get());
+    vehicleBody_ = rb;
     vehicle_->setCoordinateSystem(0, 1, 2);
     for (const WheelSpec& w : tuning.wheels) {
         btWheelInfo& info = vehicle_->addWheel(
@@ -142,6 +144,7 @@ void VehicleController::findWheelObjects() {
 }
 
 void VehicleController::everyFrame() {
+    dropVehicleWithoutBody();
     if (!vehicle_) return;
     const int n = std::min(vehicle_->getNumWheels(), static_cast<int>(wheelObjects_.size()));
     for (int i = 0; i < n; ++i) {
@@ -184,7 +187,16 @@ VehicleInputs VehicleController::effectiveInputs() const {
     return in;
 }
 
+void VehicleController::dropVehicleWithoutBody() {
+    if (!vehicle_ || vehicleBody_) return;
+    if (world_) world_->removeAction(*vehicle_);
+    vehicle_.reset();
+    raycaster_.reset();
+}
+
 void VehicleController::everyPhysicsStep() {
+    // Before the world's step, so Bullet never steps a vehicle whose body was destroyed.
+    dropVehicleWithoutBody();
     if (!vehicle_ || body().isKinematic()) return;
     const VehicleInputs in = effectiveInputs();
     const float forward = glm::dot(body().velocity(), transform().forward());

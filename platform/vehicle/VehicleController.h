@@ -86,6 +86,8 @@ class VehicleController : public Behaviour {
 
   private:
     void buildVehicle();
+    // The Bullet vehicle holds its rigid body's body: gone with the component, it must go too.
+    void dropVehicleWithoutBody();
     VehicleInputs effectiveInputs() const;
     void chooseGear(float forward);
     float driveForce(float forward, float throttle, float nitro) const;
@@ -100,6 +102,7 @@ class VehicleController : public Behaviour {
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<BusRaycastVehicle> vehicle_;
+    Ref<Rigidbody> vehicleBody_;  // the component whose Bullet body vehicle_ steers
     std::vector<Ref<GameObject>> wheelObjects_;
 };
 

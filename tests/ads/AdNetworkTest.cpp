@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "tests/ads/AdTestSettings.h"
-#include "tests/ads/Recorder.h"
+#include "tests/services/Recorder.h"
 
 namespace bl::test {
 namespace {
@@ -175,6 +175,13 @@ TEST(AdSettings, ApplyTakesWordsOrRefusesTheWholeText) {
         {"fail-show=popup", false},
         {"colour=red", false},
         {"latency", false},
+        {"latency=86400000 auto-close=86400000", true},
+        {"latency=0000000000000000005", true},
+        {"latency=86400001", false},
+        {"auto-close=9200000000000", false},
+        {"latency=99999999999999999999999999", false},
+        {"seed=4294967295", true},
+        {"seed=4294967296", false},
     };
     for (const auto& c : cases) {
         AdSettings s;
@@ -192,6 +199,38 @@ TEST(AdSettings, ApplyTakesWordsOrRefusesTheWholeText) {
     EXPECT_EQ(s.seed, 9u);
     EXPECT_EQ(s.autoClose, 1500ms);
     EXPECT_EQ(s.failLoad, (std::set<AdKind>{AdKind::Banner, AdKind::Rewarded}));
+}
+
+// Delays become nanoseconds on a running clock: beyond a day they are refused by name, whether
+// parsed or set in code, and the longest one taken still runs without overflow.
+TEST(AdSettings, DelaysAreBoundedToADay) {
+    AdSettings s;
+    EXPECT_EQ(s.apply("auto-close=9200000000000"),
+              "auto-close: at most 86400000 ms (one day), got 9200000000000");
+    EXPECT_EQ(s.apply("latency=99999999999999999999999999"),
+              "latency: at most 86400000 ms (one day), got 99999999999999999999999999");
+    EXPECT_EQ(s.apply("latency=-5"), "latency: not a whole number of milliseconds: -5");
+
+    Log log;
+    AdSettings wild = manualAdSettings();
+    wild.latency = std::chrono::milliseconds(9'200'000'000'000);
+    EXPECT_THROW(AdNetwork(wild, log), std::invalid_argument);
+    AdNetwork net(manualAdSettings(), log);
+    EXPECT_THROW(net.setSettings(wild), std::invalid_argument);
+
+    AdSettings longest = manualAdSettings();
+    longest.latency = AdSettings::kMaxDelay;
+    longest.autoClose = AdSettings::kMaxDelay;
+    net.setSettings(longest);
+    std::shared_ptr<InterstitialAd> ad;
+    net.loadInterstitial("i", AdRequest(), [&](auto a, auto) { ad = a; });
+    net.advance(AdSettings::kMaxDelay);
+    ASSERT_TRUE(ad);
+    ad->show();
+    net.advance(AdSettings::kMaxDelay - 1ms);
+    EXPECT_TRUE(net.showingFullScreenAd()) << "closes a day after it opened";
+    net.advance(1ms);
+    EXPECT_FALSE(net.showingFullScreenAd());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Log.h"
 #include "tests/ads/AdTestSettings.h"
-#include "tests/ads/Recorder.h"
+#include "tests/services/Recorder.h"
 
 namespace bl::test {
 namespace {

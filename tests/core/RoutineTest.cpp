@@ -226,6 +226,48 @@ TEST_F(RoutineTest, DelayedCallsRunOnceAfterTheirDelayAndCanBeCancelled) {
     EXPECT_FALSE(c->isInvoking("ping"));
 }
 
+// Schedules work on its way out, as a script saving or fading out in its destroy callback might.
+// Whatever it leaves behind must never run once it is gone.
+struct LateScheduler : Behaviour {
+    int* ran = nullptr;
+    std::string label = "late";
+    void onDestroy() override {
+        invoke("late", 0.1, [this] { ++*ran, label += "!"; });
+        invokeRepeating("tick", 0.1, 0.1, [this] { ++*ran, label += "!"; });
+        startRoutine(after());
+    }
+    Routine after() {
+        co_await NextFrame{};
+        ++*ran;
+        label += "!";
+    }
+};
+
+TEST_F(RoutineTest, NothingScheduledByADestroyedBehaviourRunsAfterIt) {
+    struct Case {
+        const char* name;
+        bool wholeObject;
+    };
+    for (const Case c : {Case{"its object destroyed", true}, Case{"itself destroyed", false}}) {
+        int ran = 0;
+        GameObject* holder = nullptr;
+        LateScheduler* late = nullptr;
+        loadScene([&](Scene& s) {
+            holder = &s.createRoot("holder");
+            late = &holder->addComponent<LateScheduler>();
+            late->ran = &ran;
+        });
+        step();
+        if (c.wholeObject) {
+            engine->destroy(*holder);
+        } else {
+            engine->destroy(*late);
+        }
+        step(30);  // ASan reports a call into the freed behaviour here
+        EXPECT_EQ(ran, 0) << c.name;
+    }
+}
+
 TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEnds) {
     struct Nested : Behaviour {
         std::vector<std::string> order;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/ClassWide.h"
 #include "tests/core/Probe.h"
 #include "tests/support/EngineFixture.h"
 
@@ -10,9 +11,9 @@ namespace {
 class Keeper : public Behaviour {
   public:
     static inline Ref<Keeper> instance;
-    static inline int loads = 0;
+    static inline ClassWide<int> loads{0};
     void onLoad() override {
-        ++loads;
+        ++loads.get();
         if (instance) {
             engine().destroy(gameObject());
         } else {
@@ -25,8 +26,6 @@ class Keeper : public Behaviour {
 class SceneSwitchTest : public EngineFixture {
   protected:
     void SetUp() override {
-        Keeper::instance.reset();
-        Keeper::loads = 0;
         engine->registerScene(0, "first", [](Scene& s) {
             s.createRoot("keeper").addComponent<Keeper>();
             s.createRoot("plain");
@@ -78,6 +77,49 @@ TEST_F(SceneSwitchTest, SeveralRequestsInOneFrameAreHonouredInOrderAndTheLastWin
     EXPECT_TRUE(b->isDone());
     EXPECT_EQ(engine->activeSceneIndex(), 4);
     EXPECT_EQ(engine->find("r"), nullptr);
+}
+
+// Survives loads; on its first frame it keeps an object of its own scene too, as the ad
+// manager does with its persistent child.
+class Mover : public Behaviour {
+  public:
+    Ref<GameObject> keep;
+    void onLoad() override { engine().dontDestroyOnLoad(gameObject()); }
+    void onFirstFrame() override { engine().dontDestroyOnLoad(*keep); }
+};
+
+TEST_F(SceneSwitchTest, ASceneReplacedInTheSameFrameStillGivesItsSurvivorsTheirFirstFrame) {
+    engine->registerScene(7, "start", [](Scene& s) {
+        GameObject& keep = s.createRoot("keep");
+        s.createRoot("mover").addComponent<Mover>().keep = &keep;
+    });
+    engine->loadSceneAsync(7);
+    engine->loadSceneAsync(2);
+    step();
+    EXPECT_EQ(engine->log().errorCount(), 0u) << engine->log().lines().back().text;
+    EXPECT_EQ(engine->activeSceneIndex(), 2);
+    EXPECT_TRUE(engine->find("keep")) << "kept by the survivor before its scene went";
+    EXPECT_TRUE(engine->find("mover"));
+}
+
+TEST_F(SceneSwitchTest, TheSameSceneAskedForTwiceInARowIsBuiltOnce) {
+    std::vector<int> built;
+    for (int index : {3, 4})
+        engine->registerScene(index, "counted", [&built, index](Scene& s) {
+            built.push_back(index);
+            s.createRoot("r" + std::to_string(index));
+        });
+    auto first = engine->loadSceneAsync(3);
+    auto second = engine->loadSceneAsync(3);
+    step();
+    EXPECT_EQ(built, std::vector<int>{3});
+    EXPECT_TRUE(first->isDone());
+    EXPECT_TRUE(second->isDone());
+    built.clear();
+    for (int index : {4, 3, 3, 4}) engine->loadSceneAsync(index);
+    step();
+    EXPECT_EQ(built, (std::vector<int>{4, 3, 4})) << "only neighbours merge; order holds";
+    EXPECT_EQ(engine->activeSceneIndex(), 4);
 }
 
 TEST_F(SceneSwitchTest, UnknownBuildIndexIsAnError) {

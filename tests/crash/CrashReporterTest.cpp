@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 
 #include "tests/prefs/TempDir.h"
@@ -40,7 +42,24 @@ TEST(CrashReporter, EachReportIsOneStampedLineInTheFile) {
     for (const auto& l : lines) EXPECT_TRUE(std::regex_match(l, kStamp)) << l;
     EXPECT_EQ(lines[1].substr(25), "two\\nlines\\n");
     EXPECT_EQ(again.records(), std::vector<std::string>{lines[2]});
-    EXPECT_FALSE(CrashReporter(dir.file("no/such/dir/crashes.log")).record("lost"));
+}
+
+// A report that cannot reach its file is not lost without a word: one warning, the reports kept
+// in memory, and the file tried again, so reports written once it can be opened are saved.
+TEST(CrashReporter, AFileThatCannotBeOpenedIsSaidOnceAndTheGameGoesOn) {
+    TempDir dir;
+    const std::string path = dir.file("missing/crashes.log");
+    std::ostringstream warnings;
+    CrashReporter crash(path, warnings);
+    EXPECT_FALSE(crash.record("first"));
+    EXPECT_FALSE(crash.record("second"));
+    EXPECT_EQ(warnings.str(), "crash reporter: cannot open " + path +
+                                  ": No such file or directory; crash reports are not saved\n");
+    EXPECT_EQ(crash.records().size(), 2u);
+    std::filesystem::create_directory(dir.file("missing"));
+    EXPECT_TRUE(crash.record("third"));
+    ASSERT_EQ(CrashReporter::readLog(path).size(), 1u);
+    EXPECT_NE(CrashReporter::readLog(path)[0].find("third"), std::string::npos);
 }
 
 class CrashReporterEngineTest : public EngineFixture {};

@@ -6,6 +6,21 @@
 namespace bl::test {
 namespace {
 
+// Lets the network's reports fall due at the end of one frame, after its scripts and before its
+// destroys, as the headless runs' clock does.
+class ReportsAtFrameEnd : public EngineSystem {
+  public:
+    explicit ReportsAtFrameEnd(AdNetwork& ads) : ads_(ads) {}
+    void render() override {
+        if (armed) ads_.advance(std::chrono::milliseconds(10));
+        armed = false;
+    }
+    bool armed = false;
+
+  private:
+    AdNetwork& ads_;
+};
+
 class AdsManagerTest : public GameFixture {
   protected:
     void SetUp() override { AdsManager::instance.reset(); }
@@ -194,6 +209,39 @@ TEST_F(AdsManagerTest, OneLiveManagerAcrossLoadsAndASecondCopyDestroysItself) {
     EXPECT_TRUE(AdsManager::instance == keep);
     EXPECT_EQ(engine->findObjectsOfType<AdsManager>().size(), 1u);
     EXPECT_EQ(loadedIds(AdKind::Interstitial).size(), 1u) << "the copy initialized nothing";
+}
+
+// The manager's object can go while the network still has reports for it: whether they come
+// after it is gone or wait in the main thread's queue while it goes, they are dropped unheard.
+TEST_F(AdsManagerTest, AReportAfterTheManagerIsGoneIsDropped) {
+    auto& frameEnd = engine->addSystem(std::make_unique<ReportsAtFrameEnd>(ads()));
+    for (const bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "queued while it goes" : "gone before the report");
+        AdsManager::instance.reset();
+        AdsManager& m = start();
+        engine->log().clear();
+        m.showAdmobInterstitial();
+        m.LoadVideoAD();
+        ASSERT_TRUE(ads().showingFullScreenAd());
+        engine->destroy(m.gameObject());
+        frameEnd.armed = queued;
+        step();
+        EXPECT_FALSE(AdsManager::instance);
+        if (queued) {
+            EXPECT_GT(engine->mainThread().size(), 0u);
+        }
+        ads().setAppState(AppState::Background);
+        settle();
+        EXPECT_TRUE(logged("Showing interstitial ad."));
+        for (const char* line : {"Interstitial ad full screen content opened.",
+                                 "Interstitial ad recorded an impression.", "Interstitial ad paid",
+                                 "Rewarded ad loaded with response : ", "sorry not available"})
+            EXPECT_FALSE(logged(line)) << line;
+        EXPECT_EQ(engine->log().errorCount(), 0u);
+        ads().closeFullScreenAd();
+        ads().setAppState(AppState::Foreground);
+        settle();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "tests/support/GameFixture.h"
 
-#include <filesystem>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -10,11 +8,6 @@
 namespace bl::test {
 
 GameFixture::GameFixture() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    analyticsPath = ::testing::TempDir() + "analytics-" + info->test_suite_name() + "-" +
-                    info->name() + ".jsonl";
-    std::filesystem::remove(analyticsPath);
-
     engine->addSystem(std::make_unique<DeviceInfo>());
     engine->addSystem(std::make_unique<OsServices>(*engine, false));
     engine->addSystem(std::make_unique<AudioSystem>(*engine));
@@ -35,6 +28,11 @@ GameFixture::GameFixture() {
     messagingSettings.clock = ServiceWorker::Clock::Manual;
     messagingSettings.latency = kLatency;
     engine->provideService(std::make_unique<Messaging>(prefs, engine->log(), messagingSettings));
+}
+
+GameFixture::~GameFixture() {
+    // The services close their files before the folder goes.
+    engine->shutdown();
 }
 
 void GameFixture::settle(int rounds) {

@@ -7,6 +7,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/messaging/Messaging.h"
 #include "platform/os/DeviceInfo.h"
+#include "tests/prefs/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
 namespace bl::test {
@@ -18,6 +19,7 @@ class GameFixture : public EngineFixture {
     static constexpr std::chrono::milliseconds kLatency{10};
 
     GameFixture();
+    ~GameFixture() override;
 
     // Lets every report due within `rounds` latencies arrive and runs the frames that hand them
     // to the scripts (a report may start another request, hence several rounds).
@@ -28,7 +30,9 @@ class GameFixture : public EngineFixture {
     DeviceInfo& device() { return *engine->system<DeviceInfo>(); }
     std::size_t logCount(const std::string& text) const;
 
-    std::string analyticsPath;
+    // The test's own folder, removed with what the services wrote there.
+    TempDir dataDir;
+    std::string analyticsPath = dataDir.file("analytics.jsonl");
 };
 
 }  // namespace bl::test

@@ -7,6 +7,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "tests/support/EngineFixture.h"
@@ -137,6 +138,27 @@ TEST_F(OpponentDriverTest, HoldsALimitThatChangesWhileDriving) {
         EXPECT_LE(top, 71.0f);
         EXPECT_LE(worst, 3.0f);
         EXPECT_LE(over, 1.0f);
+    }
+}
+
+// The driver and the controller outlive each other's parts: neither may step what is gone.
+TEST_F(OpponentDriverTest, DrivesOnNothingOnceTheControllerOrItsBodyIsDestroyed) {
+    for (const bool controller : {true, false}) {
+        load(rightAngle(20.0f),
+             [](GameObject& bus) -> OpponentDriver& { return bus.addComponent<OpponentDriver>(); });
+        step(30);
+        GameObject& bus = *engine->find("Bus");
+        if (controller) {
+            engine->destroy(rival());
+        } else {
+            engine->destroy(*bus.getComponent<Rigidbody>());
+        }
+        step(60);  // ASan reports the freed controller or body here
+        if (controller) {
+            EXPECT_EQ(engine->log().errorCount(), 0u);
+        } else {
+            EXPECT_TRUE(loggedError("vehicle 'Bus' has no rigid body"));
+        }
     }
 }
 

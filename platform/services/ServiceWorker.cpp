@@ -1,4 +1,4 @@
-#include "platform/ads/ServiceWorker.h"
+#include "platform/services/ServiceWorker.h"
 
 #include <condition_variable>
 #include <exception>

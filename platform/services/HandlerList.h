@@ -6,11 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/MainThreadReceiver.h"
+
 namespace bl {
 
 // An event's handlers, safe to use from any thread. Handlers run with the list locked, so once
 // remove() or clear() returns on another thread the handler is not running and never runs again;
-// a handler may add or remove handlers of its own list (the lock is re-entrant).
+// a handler may add or remove handlers of its own list (the lock is re-entrant). A plain handler
+// runs on the thread that reports (the service's worker); one added with a receiver runs on the
+// main thread while the receiver lives (see MainThreadReceiver): game scripts use that form.
 template <class... Args>
 class HandlerList {
   public:
@@ -21,6 +25,9 @@ class HandlerList {
         std::lock_guard lock(mutex_);
         handlers_.emplace_back(next_, std::move(handler));
         return next_++;
+    }
+    Id add(const MainThreadReceiver& receiver, Handler handler) {
+        return add(receiver.bind<Args...>(std::move(handler)));
     }
     void remove(Id id) {
         std::lock_guard lock(mutex_);

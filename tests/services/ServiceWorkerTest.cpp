@@ -1,12 +1,12 @@
-#include "platform/ads/ServiceWorker.h"
+#include "platform/services/ServiceWorker.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 
-#include "platform/ads/HandlerList.h"
-#include "tests/ads/Recorder.h"
+#include "platform/services/HandlerList.h"
+#include "tests/services/Recorder.h"
 
 namespace bl::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ads/ServiceWorker.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/services/ServiceWorker.h"
 
 namespace bl {
 

@@ -1,4 +1,4 @@
-#include "platform/ads/ServiceClockSystem.h"
+#include "platform/services/ServiceClockSystem.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "platform/ads/UtcTimestamp.h"
+#include "platform/services/UtcTimestamp.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,0 +1,122 @@
+#include "scenes/ProvingGroundView.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/BusDesign.h"
+#include "scenes/BusPrefabs.h"
+#include "scenes/GarageTextures.h"
+
+namespace bl {
+
+namespace {
+
+// Where a bus body sits under a vehicle's centre of mass: its wheels rest on the ground with the
+// centre of mass 1.03 m up, and its axles are centred on the vehicle's wheel mounts.
+constexpr float kRestHeight = 1.03f;
+constexpr float kWheelMountMidZ = 0.45f;
+constexpr float kRoadWidth = 8.0f;
+
+std::shared_ptr<Material> surface(const std::string& name, const glm::vec3& rgb, float gloss) {
+    auto m = std::make_shared<Material>(name);
+    m->setColor(glm::vec4(rgb, 1.0f));
+    m->setFloat("_Glossiness", gloss);
+    return m;
+}
+
+void draw(GameObject& g, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m) {
+    g.addComponent<MeshRenderer>(std::move(mesh), std::move(m));
+}
+
+// A flat strip just above the ground from `a` to `b`, `width` wide.
+glm::mat4 stripBetween(const glm::vec3& a, const glm::vec3& b, float lift) {
+    const glm::vec3 mid = (a + b) * 0.5f;
+    const float yaw = std::atan2(b.x - a.x, b.z - a.z);
+    return glm::rotate(glm::translate(glm::mat4(1.0f), {mid.x, lift, mid.z}), yaw, {0, 1, 0});
+}
+
+void ground(Scene& scene) {
+    auto tiles = surface("pg_ground", {0.62f, 0.68f, 0.6f}, 0.2f);
+    tiles->setMainTexture(GarageTextures::floorTiles());
+    // One texture repeat is 2 x 2 tiles of 2 m, as in the garage.
+    draw(scene.createRoot("GroundView"), MeshBuilder::makePlane({400, 400}, {100, 100}), tiles);
+}
+
+// Asphalt along the runway and around the opponent's loop, joining its waypoints.
+void roads(Scene& scene, GameObject& loop) {
+    MeshBuilder mb;
+    mb.plane({10.0f, 400.0f}, glm::vec2(1.0f), stripBetween({-60, 0, -200}, {-60, 0, 200}, 0.01f));
+    const auto& wps = loop.children();
+    for (std::size_t i = 0; i < wps.size(); ++i) {
+        const glm::vec3 a = wps[i]->transform().position();
+        const glm::vec3 b = wps[(i + 1) % wps.size()]->transform().position();
+        const float length = glm::length(glm::vec2(b.x - a.x, b.z - a.z)) + kRoadWidth * 0.5f;
+        mb.plane({kRoadWidth, length}, glm::vec2(1.0f), stripBetween(a, b, 0.01f));
+    }
+    draw(scene.createRoot("RoadsView"), mb.build("pg_roads"),
+         surface("pg_asphalt", {0.2f, 0.21f, 0.23f}, 0.1f));
+}
+
+// Solid boxes drawn at their colliders (the ramp); trigger zones as painted marks on the road.
+void markings(Scene& scene) {
+    if (GameObject* ramp = scene.findRoot("Ramp"))
+        draw(*ramp, MeshBuilder::makeBox(ramp->getComponent<BoxCollider>()->size()),
+             surface("pg_ramp", {0.55f, 0.52f, 0.48f}, 0.15f));
+    const struct {
+        const char* name;
+        glm::vec3 rgb;
+    } zones[] = {{"TestZone", {0.95f, 0.8f, 0.15f}},
+                 {"Barrier", {0.85f, 0.2f, 0.15f}},
+                 {"FuelStation", {0.2f, 0.45f, 0.85f}}};
+    for (const auto& z : zones) {
+        GameObject* g = scene.findRoot(z.name);
+        if (!g) continue;
+        const glm::vec3 size = g->getComponent<BoxCollider>()->size();
+        GameObject& mark = g->createChild("Mark");
+        mark.transform().setPosition(g->transform().position() * glm::vec3(1, 0, 1) +
+                                     glm::vec3(0, 0.02f, 0));
+        draw(mark, MeshBuilder::makePlane({size.x, size.z}),
+             surface(std::string("pg_") + z.name, z.rgb, 0.3f));
+    }
+}
+
+void busBody(Scene& scene, const char* vehicle, int design) {
+    GameObject* bus = scene.findRoot(vehicle);
+    if (!bus) return;
+    GameObject& body = BusPrefabs::build(*bus, design);
+    const BusDesign& d = BusDesign::of(design);
+    const float axleMid = (d.axles[0] + d.axles[static_cast<std::size_t>(d.axleCount - 1)]) * 0.5f;
+    body.transform().setLocalPosition({0.0f, -kRestHeight, kWheelMountMidZ - axleMid});
+}
+
+void cameraAndSun(Scene& scene) {
+    if (GameObject* rig = scene.findRoot("VehicleCamera")) {
+        rig->setTag("MainCamera");
+        Camera& cam = rig->addComponent<Camera>();
+        cam.setClipPlanes(0.3f, 600.0f);
+    }
+    GameObject& sun = scene.createRoot("Sun");
+    sun.transform().setEulerAngles({50.0f, 30.0f, 0.0f});
+    sun.addComponent<Light>();
+}
+
+}  // namespace
+
+void ProvingGroundView::add(Scene& scene) {
+    ground(scene);
+    if (GameObject* loop = scene.findRoot("Loop")) roads(scene, *loop);
+    markings(scene);
+    busBody(scene, "PlayerBus", 0);
+    busBody(scene, "OpponentBus", 2);
+    cameraAndSun(scene);
+}
+
+}  // namespace bl
