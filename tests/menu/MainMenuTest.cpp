@@ -3,15 +3,21 @@
 #include "menu/DragCamera.h"
 #include "menu/MainmenuScript.h"
 #include "monetization/AdsManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/IndexError.h"
 #include "platform/input/InputSystem.h"
+#include "platform/os/OsServices.h"
 #include "platform/render/Animator.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PendingScene.h"
+#include "scenes/SplashScene.h"
 #include "shell/SoundManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -21,9 +27,6 @@ namespace {
 class MainMenuTest : public GameFixture {
   protected:
     void SetUp() override {
-        AdsManager::instance.reset();
-        SoundManager::_SoundManager.reset();
-        MainmenuScript::mainmenu.reset();
         engine->addSystem(std::make_unique<InputSystem>());
         engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
         engine->addSystem(std::make_unique<UiSystem>(*engine));
@@ -44,12 +47,28 @@ class MainMenuTest : public GameFixture {
         ASSERT_EQ(clicked, 1) << op << " " << arg;
         step();
     }
+    // A missing object fails the test with its path; the other tests still run.
+    GameObject* object(const std::string& path) {
+        GameObject* o = engine->findPath(path, true);
+        if (!o) ADD_FAILURE() << "no object at " << path;
+        return o;
+    }
     bool active(const std::string& path) {
-        return engine->findPath(path, true)->activeInHierarchy();
+        GameObject* o = object(path);
+        return o && o->activeInHierarchy();
     }
     std::string text(const std::string& path) {
-        return engine->findPath(path, true)->getComponent<Text>()->text();
+        GameObject* o = object(path);
+        const Text* t = o ? o->getComponent<Text>() : nullptr;
+        if (o && !t) ADD_FAILURE() << "no text at " << path;
+        return t ? t->text() : "";
     }
+    std::vector<bool> shown(const MainmenuScript::Objects& markers) {
+        std::vector<bool> out;
+        for (const auto& m : markers) out.push_back(m->activeSelf());
+        return out;
+    }
+    SoundManager& sound() { return *SoundManager::_SoundManager; }
     // A returning player with the starting bus, at the mode panel.
     MainmenuScript& atModes() {
         prefs.setInt("firsttime", 1);
@@ -103,25 +122,163 @@ TEST_F(MainMenuTest, EveryLoadRewritesTheCountersBoardAndGarageView) {
     EXPECT_EQ(analytics().count("Game_In_MainMenu"), 1u);
 }
 
-TEST_F(MainMenuTest, StoredControllerChoiceAppliesAtStartAndAnUnknownOneChangesNothing) {
+TEST_F(MainMenuTest, StoredControllerChoiceAppliesAtStartAndAnUnknownOneIsAnErrorLineOnly) {
     struct Case {
-        int stored;
+        int control, control2;
         MobileControllerType type;
-        std::vector<bool> markers;
+        std::vector<bool> markers, layoutMarkers;
+        const char* error;  // nullptr: none
     };
     const std::vector<Case> cases{
-        {2, MobileControllerType::SteeringWheel, {false, false, true}},
-        {5, MobileControllerType::TouchButtons, {false, false, false}},
+        {2, 1, MobileControllerType::SteeringWheel, {false, false, true}, {false, true}, nullptr},
+        {5,
+         0,
+         MobileControllerType::TouchButtons,
+         {false, false, false},
+         {true, false},
+         "IndexError: index 5 is outside controller types (3 entries)"},
+        {1,
+         2,
+         MobileControllerType::Gyro,
+         {false, true, false},
+         {false, false},
+         "IndexError: index 2 is outside button layouts (2 entries)"},
     };
     for (const auto& c : cases) {
-        prefs.setInt("control", c.stored);
+        prefs.setInt("control", c.control);
+        prefs.setInt("control2", c.control2);
+        prefs.setInt("specopen", 3);
         VehiclePackage::of(*engine).settings().controllerType = MobileControllerType::TouchButtons;
+        const std::size_t errorsBefore = engine->log().errorCount();
         MainmenuScript& m = start();
-        EXPECT_EQ(VehiclePackage::of(*engine).settings().controllerType, c.type) << c.stored;
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(m.control[i]->activeSelf(), c.markers[i]) << c.stored << " " << i;
-        EXPECT_EQ(prefs.getInt("control"), c.stored);
+        EXPECT_EQ(VehiclePackage::of(*engine).settings().controllerType, c.type) << c.control;
+        EXPECT_EQ(shown(m.control), c.markers) << c.control;
+        EXPECT_EQ(shown(m.control1), c.layoutMarkers) << c.control2;
+        EXPECT_EQ(prefs.getInt("control"), c.control) << "an unknown value stays stored";
+        EXPECT_EQ(prefs.getInt("control2"), c.control2);
+        EXPECT_EQ(prefs.getInt("specopen"), 0) << "the start-up goes on past a bad choice";
+        EXPECT_EQ(engine->log().errorCount() - errorsBefore, c.error ? 1u : 0u) << c.control;
+        if (c.error) {
+            EXPECT_TRUE(loggedError(c.error)) << c.error;
+        }
     }
+}
+
+TEST_F(MainMenuTest, TheLayoutButtonsChooseZeroOrOneAndTwoChangesNothing) {
+    MainmenuScript& m = start();
+    press("closedailyreward");
+    press("tosetting");
+    press("Control2", "1");
+    EXPECT_EQ(prefs.getInt("control2"), 1);
+    EXPECT_EQ(shown(m.control1), (std::vector<bool>{false, true}));
+    press("Control2", "0");
+    EXPECT_EQ(shown(m.control1), (std::vector<bool>{true, false}));
+    EXPECT_THROW(m.Control2(2), IndexError);
+    EXPECT_THROW(m.Control(3), IndexError);
+    EXPECT_EQ(prefs.getInt("control2"), 0);
+    EXPECT_EQ(shown(m.control1), (std::vector<bool>{true, false}));
+    EXPECT_EQ(sound().sfxSource->clip(), sound().buttonClick) << "the click comes first";
+}
+
+TEST_F(MainMenuTest, MovingTheMusicSliderRestartsTheMenuMusicAtItsValueEachTime) {
+    MainmenuScript& m = start();
+    press("closedailyreward");
+    press("tosetting");
+    for (float value : {0.2f, 0.9f}) {
+        runSeconds(0.5);
+        ASSERT_GT(sound().musicSource->time(), 0.0) << "the music plays on meanwhile";
+        sound().sfxSource->stop();
+        m.musicvalue->setValue(value);
+        EXPECT_EQ(sound().musicSource->clip(), sound().mainMenuSound);
+        EXPECT_TRUE(sound().musicSource->isPlaying());
+        EXPECT_EQ(sound().musicSource->time(), 0.0) << "from the beginning";
+        EXPECT_FLOAT_EQ(sound().musicSource->volume(), value);
+        EXPECT_TRUE(sound().sfxSource->isPlaying()) << "with a click";
+    }
+    EXPECT_EQ(prefs.getFloat("Vol", -1.0f), -1.0f) << "the volume is not stored";
+}
+
+TEST_F(MainMenuTest, SharingSendsTheStorePageAddressWithoutAClick) {
+    MainmenuScript& m = start();
+    press("closedailyreward");
+    sound().sfxSource->stop();
+    press("toshare");
+    OsServices& os = engine->requireSystem<OsServices>();
+    EXPECT_EQ(os.clipboard().text(), m.storePageUrl);
+    EXPECT_FALSE(m.storePageUrl.empty());
+    const std::vector<std::string> calls{"setAction", "putExtra", "setType", "createChooser",
+                                         "startActivity"};
+    std::size_t at = 0;
+    for (const std::string& line : os.bridge().journal())
+        if (at < calls.size() && line.find("." + calls[at] + "(") != std::string::npos) ++at;
+    EXPECT_EQ(at, calls.size()) << "the intent calls in order";
+    EXPECT_FALSE(sound().sfxSource->isPlaying());
+}
+
+TEST_F(MainMenuTest, TheExitPanelOpensWithTheRectangleBannerAndClosesOrQuits) {
+    MainmenuScript& m = start();
+    press("closedailyreward");
+    settle();
+    sound().sfxSource->stop();
+    press("toexit");
+    EXPECT_TRUE(sound().sfxSource->isPlaying());
+    settle();
+    EXPECT_FALSE(m.Mainmenu->activeInHierarchy());
+    EXPECT_TRUE(m.exit->activeInHierarchy());
+    EXPECT_EQ(bannerPositions(),
+              (std::vector<AdPosition>{AdPosition::TopLeft, AdPosition::BottomLeft}));
+    press("exitexit");
+    settle();
+    EXPECT_TRUE(m.Mainmenu->activeInHierarchy());
+    EXPECT_FALSE(m.exit->activeInHierarchy());
+    EXPECT_EQ(bannerPositions(), std::vector<AdPosition>{AdPosition::TopLeft});
+    EXPECT_FALSE(engine->quitRequested());
+    press("toexit");
+    press("quit");
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(MainMenuTest, ANewEngineForgetsTheBrowsedBusAndTheParkingLives) {
+    prefs.setInt("currentbus", 3);
+    start();
+    press("closedailyreward");
+    press("maintogarage");
+    press("leftbus");
+    SoundManager::parkingLives = 2;
+    EXPECT_EQ(MainmenuScript::browsedBus(prefs), 1);
+    Engine next;
+    EXPECT_EQ(MainmenuScript::browsedBus(prefs), 3) << "no menu has run in the new engine";
+    EXPECT_EQ(SoundManager::parkingLives, 0);
+}
+
+TEST_F(MainMenuTest, HomePressedTwiceInOneFrameBuildsTheMenuOnceWithoutErrors) {
+    engine->registerScene(2, "pending", [](Scene& s) { PendingScene::build(s, "Levels"); });
+    start();
+    engine->loadSceneAsync(2);
+    step();
+    const std::uint64_t loads = engine->sceneLoadCount();
+    const std::size_t menus = analytics().count("Game_In_MainMenu");
+    for (int i = 0; i < 2; ++i)
+        engine->findPath("PendingPanel/home", true)->getComponent<Button>()->click();
+    step();
+    settle();
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(engine->sceneLoadCount() - loads, 1u);
+    EXPECT_EQ(analytics().count("Game_In_MainMenu"), menus + 1);
+    EXPECT_EQ(engine->log().errorCount(), 0u) << engine->log().lines().back().text;
+}
+
+TEST_F(MainMenuTest, TheSplashReplacedByTheMenuInItsOwnFrameKeepsTheAdManagerWhole) {
+    engine->registerScene(0, "splash", SplashScene::build);
+    engine->registerScene(1, "menu", MainMenuScene::build);
+    engine->loadSceneAsync(0);
+    engine->loadSceneAsync(1);
+    step();
+    settle();
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(engine->log().errorCount(), 0u) << engine->log().lines().back().text;
+    ASSERT_TRUE(AdsManager::instance);
+    EXPECT_TRUE(AdsManager::instance->persistentObject) << "kept for the life of the app";
 }
 
 TEST_F(MainMenuTest, SettingsKeepTheTopLeftBannerAndTakeTheRectangleAwayOnClose) {
@@ -273,12 +430,27 @@ TEST_F(MainMenuTest, ChoosingALevelLoadsTheRaceSceneForMode3AndTheGameplaySceneO
     }
 }
 
+TEST_F(MainMenuTest, AStoredModeWithoutLevelsIsAnErrorLineAndTheLevelStillLoadsTheGameplayScene) {
+    MainmenuScript& m = atModes();
+    press("selectmode", "1");
+    prefs.setInt("mode", 9);
+    m.checklevellockunlock();
+    EXPECT_TRUE(loggedError("IndexError: index 9 is outside level buttons of the game modes"));
+    press("selectlevel", "2");
+    EXPECT_TRUE(loggedError("IndexError: index 9 is outside selected-level keys (4 entries)"));
+    for (const char* key :
+         {"selectlevelmode", "selectlevelmode1", "selectlevelmode2", "selectlevelmode3"})
+        EXPECT_EQ(prefs.getInt(key), 0) << key;
+    step(101);
+    EXPECT_EQ(engine->activeSceneIndex(), 2);
+}
+
 TEST_F(MainMenuTest, TheOrbitKeepsItsPitchAndDistanceWithinTheirLimits) {
     prefs.setInt("firsttime", 1);
     MainmenuScript& m = start();
     DragCamera& orbit = *m.camera->getComponent<DragCamera>();
     m.a = true;
-    InputSystem& input = *engine->system<InputSystem>();
+    InputSystem& input = engine->requireSystem<InputSystem>();
     input.inject(InputEvent::pointerDown({600, 300}));
     step();
     for (float dy : {-400.0f, 900.0f}) {

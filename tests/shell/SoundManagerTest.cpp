@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/IndexError.h"
 #include "scenes/SoundManagerContent.h"
 #include "shell/SoundManager.h"
 #include "tests/support/EngineFixture.h"
@@ -12,7 +13,6 @@ namespace {
 class SoundManagerTest : public EngineFixture {
   protected:
     void SetUp() override {
-        SoundManager::_SoundManager.reset();
         engine->addSystem(std::make_unique<AudioSystem>(*engine));
         for (int index : {0, 1})
             engine->registerScene(index, "with manager", [](Scene& s) {
@@ -65,19 +65,46 @@ TEST_F(SoundManagerTest, AVolumeSetWithTheMenuMusicStaysForLaterTracks) {
 TEST_F(SoundManagerTest, VolumesComeFromTheSavesWithFullVolumeByDefault) {
     manager().changeVolume();
     manager().sfxVolume();
-    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(engine->requireSystem<AudioSystem>().listenerVolume(), 1.0f);
     EXPECT_FLOAT_EQ(manager().sfxSource->volume(), 1.0f);
     prefs.setFloat("Vol", 0.25f);
     prefs.setFloat("SFXVol", 0.5f);
     manager().changeVolume();
     manager().sfxVolume();
-    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(engine->requireSystem<AudioSystem>().listenerVolume(), 0.25f);
     EXPECT_FLOAT_EQ(manager().sfxSource->volume(), 0.5f);
 }
 
-TEST_F(SoundManagerTest, ALevelWithoutAVoiceIsAnError) {
-    prefs.setInt("selectlevelmode1", 99);
-    EXPECT_THROW(manager().playParkingObjectiveOpenSound(), std::out_of_range);
+TEST_F(SoundManagerTest, AnIndexOutsideItsClipListIsAnErrorNamingListAndIndex) {
+    struct Case {
+        const char* key;  // nullptr: the parking life counter
+        int value;
+        void (SoundManager::*play)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {"selectlevelmode1", 99, &SoundManager::playParkingObjectiveOpenSound,
+         "index 99 is outside parkingobjective"},
+        {"selectlevelmode", -1, &SoundManager::playObjectiveOpenSound,
+         "index -1 is outside objectivesoundmode1"},
+        {nullptr, 7, &SoundManager::playparkingindictionSound,
+         "index 7 is outside parkingindiction"},
+    };
+    for (const Case& c : cases) {
+        if (c.key) {
+            prefs.setInt(c.key, c.value);
+        } else {
+            SoundManager::parkingLives = c.value;
+        }
+        manager().playButtonClickSound();
+        try {
+            (manager().*c.play)();
+            ADD_FAILURE() << c.message << ": no error";
+        } catch (const IndexError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(manager().sfxSource->clip(), manager().buttonClick) << "nothing else played";
+    }
 }
 
 }  // namespace

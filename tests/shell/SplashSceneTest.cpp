@@ -15,8 +15,6 @@ namespace {
 class SplashSceneTest : public GameFixture {
   protected:
     void SetUp() override {
-        AdsManager::instance.reset();
-        SoundManager::_SoundManager.reset();
         engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
         engine->registerScene(1, "menu", [this](Scene& s) {
             ++menuLoads;
@@ -30,10 +28,13 @@ class SplashSceneTest : public GameFixture {
             step();
         }
     }
+    // A missing label fails the test with its path; the other tests still run.
     std::string percent() {
-        return engine->findPath("Canvas/LoadingPanel/percentage_txt", true)
-            ->getComponent<Text>()
-            ->text();
+        const std::string path = "Canvas/LoadingPanel/percentage_txt";
+        GameObject* o = engine->findPath(path, true);
+        const Text* t = o ? o->getComponent<Text>() : nullptr;
+        if (!t) ADD_FAILURE() << "no text at " << path;
+        return t ? t->text() : "";
     }
     int menuLoads = 0;
 };
