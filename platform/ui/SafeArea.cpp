@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bl {
 
@@ -31,6 +32,17 @@ float distanceSquared(glm::vec2 a, glm::vec2 b) {
     return glm::dot(d, d);
 }
 
+bool clear(const UiRect& area, const std::vector<UiRect>& blocks) {
+    return std::none_of(blocks.begin(), blocks.end(),
+                        [&](const UiRect& b) { return overlaps(area, b); });
+}
+
+bool better(const SafeArea::Placement& a, const SafeArea::Placement& b, glm::vec2 middle) {
+    constexpr float kSameScale = 1e-4f;
+    if (std::abs(a.scale - b.scale) > kSameScale) return a.scale > b.scale;
+    return distanceSquared(a.centre, middle) < distanceSquared(b.centre, middle);
+}
+
 }  // namespace
 
 SafeArea::SafeArea(glm::vec2 designSize, KeepOut keepOut, float margin)
@@ -40,6 +52,14 @@ std::vector<UiRect> SafeArea::keepOut(glm::vec2 size) const {
     return keepOut_ ? keepOut_(size) : std::vector<UiRect>{};
 }
 
+SafeArea::Placement SafeArea::fit(const UiRect& area, glm::vec2 middle) const {
+    const glm::vec2 room = area.size() / glm::max(designSize_, glm::vec2(1.0f));
+    const float scale = std::min({1.0f, room.x, room.y});
+    // The box as near the middle as the area lets it be.
+    const glm::vec2 half = designSize_ * scale * 0.5f;
+    return {area, glm::clamp(middle, area.min + half, area.max - half), scale};
+}
+
 SafeArea::Placement SafeArea::place(glm::vec2 parentSize) const {
     std::vector<UiRect> blocks;
     for (const UiRect& r : keepOut(parentSize)) blocks.push_back(grown(r, margin_));
@@ -47,36 +67,23 @@ SafeArea::Placement SafeArea::place(glm::vec2 parentSize) const {
     const std::vector<float> xs = edges(inner.min.x, inner.max.x, blocks, 0);
     const std::vector<float> ys = edges(inner.min.y, inner.max.y, blocks, 1);
     const glm::vec2 middle = parentSize * 0.5f;
-    Placement best;
-    best.scale = -1.0f;
-    float bestDistance = 0.0f;
+    std::optional<Placement> best;
     // Every clear rectangle whose sides lie on candidate edges; a handful of blockers keep this
-    // small.
+    // small. The largest box wins, then the one nearest the middle.
     for (std::size_t x0 = 0; x0 < xs.size(); ++x0)
         for (std::size_t x1 = x0 + 1; x1 < xs.size(); ++x1)
             for (std::size_t y0 = 0; y0 < ys.size(); ++y0)
                 for (std::size_t y1 = y0 + 1; y1 < ys.size(); ++y1) {
                     const UiRect area{{xs[x0], ys[y0]}, {xs[x1], ys[y1]}};
-                    if (std::any_of(blocks.begin(), blocks.end(),
-                                    [&](const UiRect& b) { return overlaps(area, b); }))
-                        continue;
-                    const glm::vec2 room = area.size() / glm::max(designSize_, glm::vec2(1.0f));
-                    const float scale = std::min({1.0f, room.x, room.y});
-                    // The box as near the middle as the area lets it be.
-                    const glm::vec2 half = designSize_ * scale * 0.5f;
-                    const glm::vec2 centre = glm::clamp(middle, area.min + half, area.max - half);
-                    const float distance = distanceSquared(centre, middle);
-                    const bool larger = scale > best.scale + 1e-4f;
-                    const bool asLarge = std::abs(scale - best.scale) <= 1e-4f;
-                    if (larger || (asLarge && distance < bestDistance)) {
-                        best = {area, centre, scale};
-                        bestDistance = distance;
-                    }
+                    if (!clear(area, blocks)) continue;
+                    const Placement p = fit(area, middle);
+                    if (!best || better(p, *best, middle)) best = p;
                 }
-    if (best.scale > 0.0f) return best;
+    if (best) return *best;
     // Nothing is clear: fill the whole object rather than vanish.
-    const glm::vec2 room = inner.size() / glm::max(designSize_, glm::vec2(1.0f));
-    return {inner, middle, std::max(0.01f, std::min({1.0f, room.x, room.y}))};
+    Placement all = fit(inner, middle);
+    all.scale = std::max(all.scale, 0.01f);
+    return all;
 }
 
 const SafeArea::Placement& SafeArea::placement(glm::vec2 size) const {

@@ -36,6 +36,7 @@ class SafeArea : public Behaviour {
 
   private:
     Placement place(glm::vec2 size) const;
+    Placement fit(const UiRect& area, glm::vec2 middle) const;
 
     glm::vec2 designSize_;
     KeepOut keepOut_;
