@@ -62,6 +62,21 @@ Text::Layout Text::layoutAt(const Font& font, const UiRect& rect, float size) co
 }
 
 Text::Layout Text::layoutIn(const Font& font, const UiRect& rect, float scale) const {
+    Cached& c = cached_;
+    const bool same = c.font == &font && c.text == text_ && c.rect.min == rect.min &&
+                      c.rect.max == rect.max && c.scale == scale && c.fontSize == fontSize_ &&
+                      c.align == static_cast<int>(align_) && c.wrap == wrap_ &&
+                      c.shrink == shrink_ && c.minFraction == minFraction_;
+    if (!same)
+        c = {&font,        text_,
+             rect,         scale,
+             fontSize_,    static_cast<int>(align_),
+             wrap_,        shrink_,
+             minFraction_, fitted(font, rect, scale)};
+    return c.layout;
+}
+
+Text::Layout Text::fitted(const Font& font, const UiRect& rect, float scale) const {
     const float full = fontSize_ * scale;
     Layout best = layoutAt(font, rect, full);
     if (best.fits || !shrink_) return best;

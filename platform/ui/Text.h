@@ -63,6 +63,19 @@ class Text : public Graphic {
 
   private:
     Layout layoutAt(const Font& font, const UiRect& rect, float size) const;
+    Layout fitted(const Font& font, const UiRect& rect, float scale) const;
+
+    // The last layout, reused while nothing it depends on changes (labels rarely do).
+    struct Cached {
+        const Font* font = nullptr;
+        std::string text;
+        UiRect rect;
+        float scale = 0.0f, fontSize = 0.0f;
+        int align = 0;
+        bool wrap = false, shrink = false;
+        float minFraction = 0.0f;
+        Layout layout;
+    };
 
     std::string text_;
     float fontSize_ = 36.0f;
@@ -71,6 +84,7 @@ class Text : public Graphic {
     bool wrap_ = true;
     bool shrink_ = false;
     float minFraction_ = 0.4f;
+    mutable Cached cached_;
 };
 
 }  // namespace bl
