@@ -285,7 +285,8 @@ Slider& settingSlider(Build& ui, GameObject& page, const std::string& name,
                       const std::string& label, float y, float value) {
     ui.kit.label(page, name + "label", label, {0, 0}, {0, y}, {260, 60}, 40.0f, true)
         .setAlignment(Text::Align::Left);
-    return ui.kit.slider(page, name + "value", {0, 0}, {300, y + 10}, {700, 40}, 0.0f, 1.0f, value);
+    // The knob reaches 30 units past the bar's ends; the bar stays that far inside the box.
+    return ui.kit.slider(page, name + "value", {0, 0}, {330, y + 10}, {640, 40}, 0.0f, 1.0f, value);
 }
 
 void settingsPage(Build& ui) {

@@ -52,7 +52,11 @@ struct Screen {
         const GameObject* object;
         Text::Layout layout;
     };
-    std::vector<const UiNode*> controls;
+    struct Control {
+        const UiNode* node;
+        UiRect rect;  // what the player sees of it: a slider's knob reaches past its ends
+    };
+    std::vector<Control> controls;
     std::vector<Label> labels;
     std::vector<UiRect> banners;
 };
@@ -85,6 +89,13 @@ class MenuLayoutTest : public GameFixture {
         return out;
     }
 
+    // The knob is 1.5 times the bar's height across, centred on the bar's ends at its extremes.
+    static UiRect withKnob(const UiNode& n) {
+        if (!n.slider->showHandle()) return n.rect;
+        const float h = n.rect.size().y;
+        return {n.rect.min - glm::vec2(0.75f, 0.25f) * h, n.rect.max + glm::vec2(0.75f, 0.25f) * h};
+    }
+
     Screen screenAt(glm::ivec2 window) {
         engine->system<RenderSystem>()->setScreenSize(window);
         UiSystem& ui = *engine->system<UiSystem>();
@@ -105,8 +116,8 @@ class MenuLayoutTest : public GameFixture {
         }
         for (std::size_t i = first; i < nodes_.size(); ++i) {
             const UiNode& n = nodes_[i];
-            if ((n.button && n.button->clickable()) || (n.slider && n.slider->interactable()))
-                s.controls.push_back(&n);
+            if (n.button && n.button->clickable()) s.controls.push_back({&n, n.rect});
+            if (n.slider && n.slider->interactable()) s.controls.push_back({&n, withKnob(n)});
             for (Graphic* g : n.graphics)
                 if (auto* t = dynamic_cast<Text*>(g); t && !t->text().empty())
                     s.labels.push_back(
@@ -128,19 +139,19 @@ class MenuLayoutTest : public GameFixture {
     }
 
     void checkControls(const Screen& s, glm::ivec2 window) {
-        const UiRect screen{{0, 0}, glm::vec2(window)};
-        for (const UiNode* c : s.controls) {
-            const std::string name = path(c->object);
-            EXPECT_TRUE(c->rect.min.x >= 0 && c->rect.min.y >= 0 && c->rect.max.x <= screen.max.x &&
-                        c->rect.max.y <= screen.max.y)
-                << name << " leaves the window: " << str(c->rect);
+        for (const Screen::Control& c : s.controls) {
+            const std::string name = path(c.node->object);
+            EXPECT_TRUE(c.rect.min.x >= 0 && c.rect.min.y >= 0 && c.rect.max.x <= window.x &&
+                        c.rect.max.y <= window.y)
+                << name << " leaves the window: " << str(c.rect);
             for (const UiRect& b : s.banners)
-                EXPECT_FALSE(overlaps(c->rect, b))
-                    << name << " " << str(c->rect) << " under the banner " << str(b);
-            for (const UiNode* o : s.controls)
-                if (o < c && !inside(o->object, c->object) && !inside(c->object, o->object)) {
-                    EXPECT_FALSE(overlaps(c->rect, o->rect))
-                        << name << " overlaps " << path(o->object);
+                EXPECT_FALSE(overlaps(c.rect, b))
+                    << name << " " << str(c.rect) << " under the banner " << str(b);
+            for (const Screen::Control& o : s.controls)
+                if (o.node < c.node && !inside(o.node->object, c.node->object) &&
+                    !inside(c.node->object, o.node->object)) {
+                    EXPECT_FALSE(overlaps(c.rect, o.rect))
+                        << name << " overlaps " << path(o.node->object);
                 }
         }
     }
@@ -152,10 +163,10 @@ class MenuLayoutTest : public GameFixture {
             for (const UiRect& b : s.banners)
                 EXPECT_FALSE(overlaps(l.layout.block, b))
                     << name << " " << str(l.layout.block) << " under the banner " << str(b);
-            for (const UiNode* c : s.controls)
-                if (!inside(l.object, c->object)) {
-                    EXPECT_FALSE(overlaps(l.layout.block, c->rect))
-                        << name << " lies on " << path(c->object);
+            for (const Screen::Control& c : s.controls)
+                if (!inside(l.object, c.node->object)) {
+                    EXPECT_FALSE(overlaps(l.layout.block, c.rect))
+                        << name << " lies on " << path(c.node->object);
                 }
         }
     }
