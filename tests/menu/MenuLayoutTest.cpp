@@ -191,6 +191,10 @@ TEST_F(MenuLayoutTest, EveryPanelKeepsItsControlsAndLabelsClearOfItsBannersAndEa
     press("customization");
     checkEveryWindow("customization", 1);
     press("backfromcustomization");
+    // Nothing in the menu shows the notice today, but the scene has it ready.
+    engine->findPath("Canvas/comingsoon", true)->setActive(true);
+    checkEveryWindow("coming soon", 1);
+    press("endcomingsoon");
     press("leftbus");
     checkEveryWindow("garage, a bus for sale", 1);
     press("rightbus");
