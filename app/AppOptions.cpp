@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <stdexcept>
+
+#include "app/NumberArgument.h"
 
 namespace bl {
 
@@ -23,7 +26,10 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, int& exitCode
     app.add_option("--data-dir", o.dataDir,
                    "Where saves (prefs.sqlite3) and logs (busline.log) live")
         ->capture_default_str();
-    app.add_option("--script", o.script, "Run an automation script (one command a line)");
+    app.add_flag("--verbose", o.verbose,
+                 "Print every log line on the terminal, not only warnings and errors");
+    app.add_option("--script", o.script, "Run an automation script (one command a line)")
+        ->check(CLI::ExistingFile);
     app.add_option("--fps", o.fps, "Headless frame rate")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
@@ -36,24 +42,32 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, int& exitCode
                    "fail-show=KIND");
     try {
         app.parse(argc, argv);
-        if (!window.empty()) {
-            const auto x = window.find('x');
-            if (x == std::string::npos)
-                throw CLI::ValidationError("--window", "expected WxH, e.g. 1280x720");
-            o.windowWidth = std::stoi(window.substr(0, x));
-            o.windowHeight = std::stoi(window.substr(x + 1));
-            if (o.windowWidth < 160 || o.windowHeight < 90)
-                throw CLI::ValidationError("--window", "at least 160x90");
-        }
+        std::string why;
+        if (!window.empty() && !o.setWindowSize(window, why))
+            throw CLI::ValidationError("--window", why);
     } catch (const CLI::ParseError& e) {
         exitCode = app.exit(e);
         return std::nullopt;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "--window: %s\n", e.what());
-        exitCode = 2;
-        return std::nullopt;
     }
     return o;
+}
+
+bool AppOptions::setWindowSize(const std::string& text, std::string& why) {
+    constexpr long long kLargest = 16384;
+    const auto x = text.find('x');
+    try {
+        if (x == std::string::npos) throw std::invalid_argument("no 'x' between width and height");
+        const auto width = NumberArgument::whole(text.substr(0, x), 160, kLargest);
+        const auto height = NumberArgument::whole(text.substr(x + 1), 90, kLargest);
+        windowWidth = static_cast<int>(width);
+        windowHeight = static_cast<int>(height);
+        return true;
+    } catch (const std::invalid_argument& e) {
+        const std::string largest = std::to_string(kLargest);
+        why = "expected WxH from 160x90 to " + largest + "x" + largest + ", e.g. 1280x720, not '" +
+              text + "': " + e.what();
+        return false;
+    }
 }
 
 }  // namespace bl

@@ -9,6 +9,7 @@ namespace bl {
 // The command line of `busline`.
 struct AppOptions {
     bool headless = false;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     std::string dataDir;
     std::string script;
     int fps = 60;
@@ -21,6 +22,9 @@ struct AppOptions {
     // Parses argv; on --help or an error prints and returns the exit code in `exitCode`.
     static std::optional<AppOptions> parse(int argc, char** argv, int& exitCode);
     static std::string defaultDataDir();
+    // Reads "WxH" strictly (two whole numbers within the window limits, nothing else); false with
+    // the reason when the text is not that.
+    bool setWindowSize(const std::string& text, std::string& why);
 };
 
 }  // namespace bl

@@ -3,16 +3,17 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/AdOverlaySystem.h"
 #include "app/AutomationDriver.h"
 #include "app/DesktopDrivingInput.h"
 #include "app/HeadlessRunner.h"
+#include "app/LibraryLogRoute.h"
 #include "app/PhysicsCommands.h"
 #include "app/PrefCheckpointSystem.h"
 #include "app/RenderCommands.h"
 #include "app/ServiceCommands.h"
 #include "app/WindowedPlatform.h"
 #include "app/WindowedRunner.h"
+#include "platform/adoverlay/AdOverlaySystem.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
@@ -89,11 +90,17 @@ int Application::run() {
         return 1;
     }
     Engine engine(options_.seed);
-    engine.log().setConsole(true);
-    engine.log().openFile(options_.dataDir + "/busline.log");
+    // The terminal gets what needs a look; busline.log keeps every line.
+    engine.log().setConsole(true, options_.verbose ? Log::Level::Normal : Log::Level::Warning);
+    const LibraryLogRoute libraries(engine.log(), !options_.headless);
+    const std::string logPath = options_.dataDir + "/busline.log";
+    if (std::string why; !engine.log().openFile(logPath, why))
+        engine.log().warning("cannot open the log file " + logPath + " (" + why +
+                             "): the log goes to the terminal only");
     auto prefs = SqlitePrefStore::open(options_.dataDir + "/prefs.sqlite3", engine.log());
     if (!prefs) return 1;
     engine.setPrefs(prefs.get());
+    prefs->followSteps(engine.steps());
     engine.addSystem(std::make_unique<PrefCheckpointSystem>(*prefs));
     // Window (or null backends headless), input first so every later system sees this frame's
     // input.

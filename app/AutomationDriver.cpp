@@ -1,10 +1,12 @@
 #include "app/AutomationDriver.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/CoreCommands.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace bl {
 
@@ -95,7 +97,8 @@ int AutomationDriver::runText(const std::string& text, std::ostream& err) {
         if (error.empty() && tokens.empty()) continue;
         if (error.empty()) error = runLine(tokens);
         if (!error.empty()) {
-            err << "script:" << number << ": " << error << std::endl;
+            // The reason may quote game texts or script bytes: shown escaped, as log lines are.
+            err << "script:" << number << ": " << Log::printable(error) << std::endl;
             return 1;
         }
         if (context_.engine.quitRequested()) break;
@@ -104,14 +107,31 @@ int AutomationDriver::runText(const std::string& text, std::ostream& err) {
 }
 
 int AutomationDriver::runFile(const std::string& path, std::ostream& err) {
-    std::ifstream file(path);
-    if (!file) {
-        err << "script:0: cannot read " << path << std::endl;
+    std::string text, why;
+    if (!readScript(path, text, why)) {
+        err << "script:0: " << Log::printable(why) << std::endl;
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return runText(text.str(), err);
+    return runText(text, err);
+}
+
+// A script that runs nothing is a mistake (a directory, an empty file or device), not a pass.
+bool AutomationDriver::readScript(const std::string& path, std::string& text, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = path + " is a directory, not a script";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    if (file) content << file.rdbuf();
+    if (!file || file.bad()) {
+        why = "cannot read " + path;
+        return false;
+    }
+    text = content.str();
+    if (text.empty()) why = path + " is empty: no command to run";
+    return !text.empty();
 }
 
 }  // namespace bl

@@ -37,7 +37,7 @@ class AutomationDriver {
         std::string usage;
         CommandHandler handler;
     };
-    void addCoreCommands();
+    static bool readScript(const std::string& path, std::string& text, std::string& why);
     std::string runLine(const std::vector<std::string>& tokens);
 
     CommandContext context_;

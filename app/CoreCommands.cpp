@@ -1,9 +1,11 @@
 #include "app/CoreCommands.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "app/AutomationDriver.h"
+#include "app/NumberArgument.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
@@ -16,20 +18,6 @@ using Args = std::vector<std::string>;
 
 std::string usage() {
     return "usage";
-}
-
-double parseNumber(const std::string& s) {
-    std::size_t used = 0;
-    const double v = std::stod(s, &used);
-    if (used != s.size()) throw std::invalid_argument("not a number: '" + s + "'");
-    return v;
-}
-
-int parseInt(const std::string& s) {
-    std::size_t used = 0;
-    const long v = std::stol(s, &used);
-    if (used != s.size()) throw std::invalid_argument("not an integer: '" + s + "'");
-    return static_cast<int>(v);
 }
 
 std::string formatFloat(float v) {
@@ -60,16 +48,22 @@ GameObject* object(Engine& e, const std::string& path) {
 
 std::string waitCmd(const Args& a, CommandContext& c) {
     if (a.size() != 1) return usage();
-    const double seconds = parseNumber(a[0]);
+    const double seconds = NumberArgument::real(a[0]);
     if (seconds < 0) return "cannot wait a negative time";
     // Whole frames: a wait of 7 s at 60 fps is 420 frames.
-    c.runFrames(static_cast<int>(std::ceil(seconds / c.frameSeconds - 1e-6)));
+    const double frames = std::max(0.0, std::ceil(seconds / c.frameSeconds - 1e-6));
+    constexpr int kMostFrames = std::numeric_limits<int>::max();
+    if (frames > kMostFrames)
+        return "cannot wait " + a[0] + " s: at most " +
+               std::to_string(static_cast<long long>(kMostFrames * c.frameSeconds)) +
+               " s at this frame rate";
+    c.runFrames(static_cast<int>(frames));
     return "";
 }
 
 std::string framesCmd(const Args& a, CommandContext& c) {
     if (a.size() != 1) return usage();
-    const int n = parseInt(a[0]);
+    const int n = NumberArgument::integer(a[0]);
     if (n < 0) return "cannot run a negative number of frames";
     c.runFrames(n);
     return "";
@@ -77,7 +71,7 @@ std::string framesCmd(const Args& a, CommandContext& c) {
 
 std::string expectScene(const Args& a, CommandContext& c) {
     if (a.size() != 1) return usage();
-    const int want = parseInt(a[0]);
+    const int want = NumberArgument::integer(a[0]);
     const int have = c.engine.activeSceneIndex();
     if (want != have)
         return "expected scene " + a[0] + ", the loaded scene is " + std::to_string(have);
@@ -88,9 +82,9 @@ std::string setPref(const Args& a, CommandContext& c) {
     if (a.size() != 3) return usage();
     PrefStore& p = c.engine.prefs();
     if (a[1] == "int") {
-        p.setInt(a[0], parseInt(a[2]));
+        p.setInt(a[0], NumberArgument::integer(a[2]));
     } else if (a[1] == "float") {
-        p.setFloat(a[0], static_cast<float>(parseNumber(a[2])));
+        p.setFloat(a[0], NumberArgument::real32(a[2]));
     } else if (a[1] == "string") {
         p.setString(a[0], a[2]);
     } else {
@@ -107,7 +101,7 @@ std::string expectPref(const Args& a, CommandContext& c) {
     if (!found) return "pref " + a[0] + " is not set (expected " + a[1] + ")";
     bool equal = have == a[1];
     if (!equal && p.typeOf(a[0]) == PrefStore::Type::Float) {
-        const double want = parseNumber(a[1]);
+        const double want = NumberArgument::real(a[1]);
         equal = std::abs(p.getFloat(a[0]) - want) <= 1e-6 * std::max(1.0, std::abs(want));
     }
     if (!equal) return "pref " + a[0] + " is " + have + ", expected " + a[1];

@@ -3,6 +3,7 @@
 #include <iomanip>
 
 #include "app/AutomationDriver.h"
+#include "app/NumberArgument.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -53,7 +54,7 @@ std::string expectSpeed(const Args& a, CommandContext& c) {
     if (a.size() != 2) return "usage";
     VehicleController* v = VehiclePackage::of(c.engine).playerVehicle();
     if (!v) return "no current player vehicle";
-    const double low = std::stod(a[0]), high = std::stod(a[1]);
+    const double low = NumberArgument::real(a[0]), high = NumberArgument::real(a[1]);
     const double kmh = v->speed();
     if (kmh < low || kmh > high)
         return "speed is " + std::to_string(kmh) + " km/h, expected " + a[0] + " to " + a[1];

@@ -1,11 +1,10 @@
 #include "app/ServiceCommands.h"
 
-#include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/AutomationDriver.h"
+#include "app/NumberArgument.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/messaging/Messaging.h"
@@ -15,14 +14,6 @@ namespace bl {
 namespace {
 
 using Args = std::vector<std::string>;
-
-std::size_t parseCount(const std::string& s) {
-    const bool digits = !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
-    if (!digits) throw std::invalid_argument("not a count: '" + s + "'");
-    return static_cast<std::size_t>(std::stoul(s));
-}
 
 std::string appState(AdNetwork& ads, const Args& a) {
     if (a.size() != 1) return "usage";
@@ -39,7 +30,7 @@ std::string expectEvent(const Analytics& analytics, const Args& a) {
     if (a.empty() || a.size() > 2) return "usage";
     const std::size_t sent = analytics.count(a[0]);
     if (a.size() == 1) return sent > 0 ? "" : "event " + a[0] + " was not sent";
-    const std::size_t want = parseCount(a[1]);
+    const auto want = static_cast<std::size_t>(NumberArgument::whole(a[1], 0, 999'999'999));
     if (sent == want) return "";
     return "event " + a[0] + " was sent " + std::to_string(sent) + " times, expected " +
            std::to_string(want);

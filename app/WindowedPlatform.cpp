@@ -62,7 +62,7 @@ bool WindowedPlatform::installWindowed(const AppOptions& options, std::ostream& 
     render_->setScreenSize(window_->drawableSize());
     engine_.addSystem(std::make_unique<UiSystem>(engine_));
     auto audio = SdlAudioBackend::open(error);
-    if (!audio) engine_.log().info("Audio off: " + error);
+    if (!audio) engine_.log().warning("Audio off: " + error);
     engine_.addSystem(std::make_unique<AudioSystem>(engine_, std::move(audio)));
     engine_.addSystem(std::make_unique<DeviceInfo>()).setGraphicsMemoryMB(graphicsMB);
     return true;

@@ -13,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "shell/CoinBalance.h"
 #include "shell/LoadingBar.h"
 #include "shell/SaveKeys.h"
 #include "shell/SceneTable.h"
@@ -83,7 +84,7 @@ void MainmenuScript::onFirstFrame() {
     } else {
         show(Daily_Reward, true);
         show(load, true);
-        p.setInt(SaveKeys::kCoin, p.getInt(SaveKeys::kCoin) + kFirstRunCoins);
+        CoinBalance::add(p, engine().log(), kFirstRunCoins);
         p.setInt(SaveKeys::kFirstTime, 1);
         p.setInt(SaveKeys::busOwned(currentcar), 1);
     }
@@ -270,7 +271,7 @@ void MainmenuScript::buybus() {
     const int cost = CheckedAccess::at(busprice, currentcar, "busprice");
     if (coin >= cost) {
         p.setInt(SaveKeys::busOwned(currentcar), 1);
-        p.setInt(SaveKeys::kCoin, p.getInt(SaveKeys::kCoin) - cost);
+        CoinBalance::spend(p, engine().log(), cost);
         adcoin();
     }
     checkbuyornot();

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/ComponentList.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/render/ComponentList.h"
 
 namespace bl {
 

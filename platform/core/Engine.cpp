@@ -22,8 +22,10 @@ void forEachInTree(GameObject& root, F&& fn) {
 
 Engine::Engine(std::uint32_t seed)
     : random_(seed),
-      routines_(time_, [this](std::exception_ptr e, const Behaviour* owner,
-                              const std::string& where) { reportException(e, owner, where); }),
+      routines_(time_, steps_,
+                [this](std::exception_ptr e, const Behaviour* owner, const std::string& where) {
+                    reportException(e, owner, where);
+                }),
       persistent_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")) {
     // Class-wide values left by an earlier engine in this process start afresh.
     ClassState::resetAll();
@@ -421,6 +423,7 @@ void Engine::runCallList(CallList list, const char* where, bool Behaviour::*want
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = items[i];
         if (!b || !b->activeAndEnabled_) continue;
+        StepScope::Entry step(steps_);
         try {
             call(b);
         } catch (...) {

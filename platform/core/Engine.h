@@ -23,6 +23,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ServiceHolder.h"
+#include "platform/core/StepScope.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeName.h"
 
@@ -47,6 +48,8 @@ class Engine {
     Random& random() { return random_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     RoutineScheduler& routines() { return routines_; }
+    // Each callback, routine step, delayed call, button handler and main-thread task runs in one.
+    StepScope& steps() { return steps_; }
     PrefStore& prefs() const;
     void setPrefs(PrefStore* prefs) { prefs_ = prefs; }
     bool hasPrefs() const { return prefs_ != nullptr; }
@@ -146,6 +149,7 @@ class Engine {
 
     template <class F>
     void guard(const Behaviour* owner, const char* where, F&& fn) {
+        StepScope::Entry step(steps_);
         try {
             fn();
         } catch (...) {
@@ -199,6 +203,7 @@ class Engine {
     Time time_;
     Random random_;
     MainThreadQueue mainThread_;
+    StepScope steps_;
     RoutineScheduler routines_;
     PrefStore* prefs_ = nullptr;
 

@@ -52,7 +52,10 @@ void RoutineScheduler::resume(std::size_t index) {
     Routine::Handle h = slots_[index].handle;
     slots_[index].running = true;
     ++depth_;
-    h.resume();
+    {
+        StepScope::Entry step(steps_);
+        h.resume();
+    }
     --depth_;
     // The vector may have grown during the resume; the index still names the same slot.
     Slot& slot = slots_[index];
@@ -207,6 +210,7 @@ void RoutineScheduler::runDelayed() {
         } else {
             delayed_[i].cancelled = true;
         }
+        StepScope::Entry step(steps_);
         try {
             fn();
         } catch (...) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/LifeToken.h"
 #include "platform/core/Routine.h"
+#include "platform/core/StepScope.h"
 #include "platform/core/Time.h"
 
 namespace bl {
@@ -21,8 +22,9 @@ class RoutineScheduler {
     using ErrorHandler =
         std::function<void(std::exception_ptr, const Behaviour* owner, const std::string& where)>;
 
-    RoutineScheduler(const Time& time, ErrorHandler onError)
-        : time_(time), onError_(std::move(onError)) {}
+    // Each routine step and delayed call runs in a scope of `steps`.
+    RoutineScheduler(const Time& time, StepScope& steps, ErrorHandler onError)
+        : time_(time), steps_(steps), onError_(std::move(onError)) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -77,6 +79,7 @@ class RoutineScheduler {
     void compact();
 
     const Time& time_;
+    StepScope& steps_;
     ErrorHandler onError_;
     std::vector<Slot> slots_;
     std::vector<Delayed> delayed_;

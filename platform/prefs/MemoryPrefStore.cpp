@@ -3,15 +3,15 @@
 namespace bl {
 
 int MemoryPrefStore::getInt(const std::string& key, int def) const {
-    return table_.get(key, def);
+    return table_.get(key, def, &wrongTypes_);
 }
 
 float MemoryPrefStore::getFloat(const std::string& key, float def) const {
-    return table_.get(key, def);
+    return table_.get(key, def, &wrongTypes_);
 }
 
 std::string MemoryPrefStore::getString(const std::string& key, const std::string& def) const {
-    return table_.get(key, def);
+    return table_.get(key, def, &wrongTypes_);
 }
 
 void MemoryPrefStore::setInt(const std::string& key, int value) {

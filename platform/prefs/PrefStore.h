@@ -5,7 +5,8 @@
 namespace bl {
 
 // Saved preferences: string key -> 32-bit int, 32-bit float or string. Reading an absent key, or
-// a key stored with another type, gives the caller's default. Writes reach storage at once.
+// a key stored with another type, gives the caller's default. Writes reach storage at once, or
+// those of one game step together when the step ends (SqlitePrefStore::followSteps).
 class PrefStore {
   public:
     enum class Type { None, Int, Float, String };

@@ -4,8 +4,11 @@ namespace bl {
 
 PrefStore::Type PrefTable::typeOf(const std::string& key) const {
     const auto it = values_.find(key);
-    if (it == values_.end()) return PrefStore::Type::None;
-    switch (it->second.index()) {
+    return it == values_.end() ? PrefStore::Type::None : typeOfValue(it->second);
+}
+
+PrefStore::Type PrefTable::typeOfValue(const Value& value) {
+    switch (value.index()) {
         case 0:
             return PrefStore::Type::Int;
         case 1:

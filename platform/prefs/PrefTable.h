@@ -8,11 +8,12 @@
 #include <variant>
 
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/WrongTypeReport.h"
 
 namespace bl {
 
 // The values of a store in memory, with the reading rules every store shares: an absent key or a
-// key of another type gives the caller's default.
+// key of another type gives the caller's default (the latter told to `wrongType`, if given).
 class PrefTable {
   public:
     using Value = std::variant<int, float, std::string>;
@@ -20,11 +21,12 @@ class PrefTable {
     PrefStore::Type typeOf(const std::string& key) const;
 
     template <class T>
-    T get(const std::string& key, const T& def) const {
+    T get(const std::string& key, const T& def, const WrongTypeReport* wrongType = nullptr) const {
         const auto it = values_.find(key);
         if (it == values_.end()) return def;
-        const T* stored = std::get_if<T>(&it->second);
-        return stored ? *stored : def;
+        if (const T* stored = std::get_if<T>(&it->second)) return *stored;
+        if (wrongType) wrongType->note(key, typeOfValue(it->second), typeOfValue(Value(T{})));
+        return def;
     }
 
     // True when the key already holds exactly this value with this type, so a write can be skipped.
@@ -43,6 +45,7 @@ class PrefTable {
     std::size_t size() const { return values_.size(); }
 
   private:
+    static PrefStore::Type typeOfValue(const Value& value);
     static bool same(int a, int b) { return a == b; }
     // Bitwise, so 0.0 and -0.0 differ and a NaN equals itself.
     static bool same(float a, float b) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/prefs/DatabaseFileSet.h"
+#include "platform/prefs/PrefLogText.h"
 
 namespace bl {
 
@@ -85,23 +86,6 @@ float readFloat(const SqliteStatement& row, int bitsColumn) {
     return static_cast<float>(row.real(bitsColumn + 1));
 }
 
-// Keys may hold any byte; log lines should stay one readable line.
-std::string printable(std::string_view key) {
-    constexpr std::size_t kMaxShown = 80;
-    std::string out;
-    for (const char c : key.substr(0, kMaxShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\' && c != '"') {
-            out += c;
-        } else {
-            constexpr char kHex[] = "0123456789abcdef";
-            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
-        }
-    }
-    if (key.size() > kMaxShown) out += "...";
-    return out;
-}
-
 }  // namespace
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path, Log& log) {
@@ -129,22 +113,23 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path, 
     return store;
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
+SqlitePrefStore::SqlitePrefStore(std::string path, Log& log)
+    : path_(std::move(path)), log_(log), wrongTypes_(&log) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
     close();
 }
 
 int SqlitePrefStore::getInt(const std::string& key, int def) const {
-    return cache_.get(key, def);
+    return cache_.get(key, def, &wrongTypes_);
 }
 
 float SqlitePrefStore::getFloat(const std::string& key, float def) const {
-    return cache_.get(key, def);
+    return cache_.get(key, def, &wrongTypes_);
 }
 
 std::string SqlitePrefStore::getString(const std::string& key, const std::string& def) const {
-    return cache_.get(key, def);
+    return cache_.get(key, def, &wrongTypes_);
 }
 
 PrefStore::Type SqlitePrefStore::typeOf(const std::string& key) const {
@@ -153,20 +138,25 @@ PrefStore::Type SqlitePrefStore::typeOf(const std::string& key) const {
 
 void SqlitePrefStore::setInt(const std::string& key, int value) {
     if (unchanged(key, value)) return;
-    if (commit(key, upsertInt_, upsertInt_.bindInt64(2, value))) cache_.put(key, value);
+    if (save(key, upsertInt_, upsertInt_.bindInt64(2, value))) cache_.put(key, value);
 }
 
 void SqlitePrefStore::setFloat(const std::string& key, float value) {
     if (unchanged(key, value)) return;
-    if (commit(key, upsertFloat_, bindFloat(upsertFloat_, value))) cache_.put(key, value);
+    if (save(key, upsertFloat_, bindFloat(upsertFloat_, value))) cache_.put(key, value);
 }
 
 void SqlitePrefStore::setString(const std::string& key, const std::string& value) {
     if (unchanged(key, value)) return;
-    if (commit(key, upsertString_, upsertString_.bindText(2, value))) cache_.put(key, value);
+    if (save(key, upsertString_, upsertString_.bindText(2, value))) cache_.put(key, value);
 }
 
 void SqlitePrefStore::checkpoint() {
+    // A checkpoint cannot run inside the step's open transaction.
+    if (inTransaction_) {
+        checkpointDue_ = true;
+        return;
+    }
     runCheckpoint(SQLITE_CHECKPOINT_TRUNCATE);
 }
 
@@ -244,6 +234,10 @@ SqlitePrefStore::Outcome SqlitePrefStore::prepareStatements() {
         {&upsertFloat_, upsert("(?1, 2, ?2, ?3, NULL)")},
         {&upsertString_, upsert("(?1, 3, NULL, NULL, ?2)")},
         {&selectKey_, "SELECT type, i, f, s FROM prefs WHERE key = ?1"},
+        // IMMEDIATE: a file locked by another program fails the step's first write, not its end.
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
     };
     for (const auto& [statement, sql] : statements) {
         if (const int rc = statement->prepare(db_, sql); rc != SQLITE_OK)
@@ -256,20 +250,20 @@ SqlitePrefStore::Outcome SqlitePrefStore::load() {
     SqliteStatement rows;
     int rc = rows.prepare(db_, "SELECT key, type, i, f, s FROM prefs");
     if (rc != SQLITE_OK) return failed(rc, "read");
-    int unreadable = 0;
+    std::vector<std::string> unreadable;
     while ((rc = rows.step()) == SQLITE_ROW) {
         PrefTable::Value value;
         if (readRow(rows, 1, value)) {
             cache_.put(rows.text(0), std::move(value));
         } else {
-            ++unreadable;
+            unreadable.push_back(rows.text(0));
         }
     }
     if (rc != SQLITE_DONE) return failed(rc, "read");
     // Such a row is replaced by the next write of its key; until then its key reads as absent.
-    if (unreadable > 0)
-        log_.error("prefs: ignored " + std::to_string(unreadable) + " unreadable entries in " +
-                   path_);
+    if (!unreadable.empty())
+        log_.error("prefs: ignored " + std::to_string(unreadable.size()) +
+                   " unreadable entries in " + path_ + ": " + PrefLogText::keys(unreadable));
     return Outcome::Ready;
 }
 
@@ -295,23 +289,104 @@ int SqlitePrefStore::queryText(std::string_view sql, std::string& answer) {
     return reset_rc;
 }
 
-// The value is bound already (bindRc is its result); binds the key and commits.
-bool SqlitePrefStore::commit(const std::string& key, SqliteStatement& upsert, int bindRc) {
+// The value is bound already (bindRc is its result); binds the key and commits, or inside a step
+// writes it into the step's transaction.
+bool SqlitePrefStore::save(const std::string& key, SqliteStatement& upsert, int bindRc) {
+    const bool inStep = steps_ && steps_->inside();
+    if (inStep && stepFailed_) {
+        refuseInFailedStep(key, upsert);
+        return false;
+    }
     int rc = bindRc == SQLITE_OK ? upsert.bindText(1, key) : bindRc;
+    if (rc == SQLITE_OK && inStep) rc = joinStep();
     if (rc == SQLITE_OK) {
         rc = upsert.run();
     } else {
-        upsert.reset();  // only clears the bindings here; the bind failure is what counts
+        upsert.reset();  // only clears the bindings here; the earlier failure is what counts
     }
     lastWriteOk_ = rc == SQLITE_OK;
     if (lastWriteOk_) {
-        boundWal();
+        if (inStep) {
+            stepKeys_.push_back(key);
+        } else {
+            boundWal();
+        }
         return true;
     }
-    log_.error("prefs: could not save \"" + printable(key) + "\" to " + path_ + ": " +
+    log_.error("prefs: could not save " + PrefLogText::key(key) + " to " + path_ + ": " +
                describe(rc));
+    if (inStep) failStep();
     reloadKey(key);
     return false;
+}
+
+// The step's first write joins the scope (to hear of its end) and begins its transaction.
+int SqlitePrefStore::joinStep() {
+    if (!joined_) {
+        steps_->join(*this);
+        joined_ = true;
+    }
+    if (inTransaction_) return SQLITE_OK;
+    const int rc = begin_.run();
+    inTransaction_ = rc == SQLITE_OK;
+    return rc;
+}
+
+// A step lands whole or not at all: after one of its writes failed, the rest are not written.
+void SqlitePrefStore::refuseInFailedStep(const std::string& key, SqliteStatement& upsert) {
+    upsert.reset();
+    lastWriteOk_ = false;
+    log_.error("prefs: could not save " + PrefLogText::key(key) + " to " + path_ +
+               ": an earlier write of the same step failed");
+}
+
+// Undoes the step's writes so far, in the file and in the cache.
+void SqlitePrefStore::failStep() {
+    stepFailed_ = true;
+    rollBack();
+    for (const std::string& key : stepKeys_) reloadKey(key);
+    stepKeys_.clear();
+}
+
+void SqlitePrefStore::stepEnded() {
+    joined_ = false;
+    if (inTransaction_) commitStep();
+    stepFailed_ = false;
+    stepKeys_.clear();
+    if (!checkpointDue_) return;
+    checkpointDue_ = false;
+    runCheckpoint(SQLITE_CHECKPOINT_TRUNCATE);
+}
+
+void SqlitePrefStore::commitStep() {
+    const int rc = commit_.run();
+    if (rc == SQLITE_OK) {
+        inTransaction_ = false;
+        boundWal();
+        return;
+    }
+    lastWriteOk_ = false;
+    log_.error("prefs: could not save " + PrefLogText::keys(stepKeys_) + " to " + path_ + ": " +
+               describe(rc));
+    rollBack();
+    for (const std::string& key : stepKeys_) reloadKey(key);
+}
+
+// Some failures end the transaction by themselves (a full disk, an I/O error); others leave it
+// open, and it must not stay so.
+void SqlitePrefStore::rollBack() {
+    inTransaction_ = false;
+    if (sqlite3_get_autocommit(db_) != 0) return;
+    if (const int rc = rollback_.run(); rc != SQLITE_OK)
+        log_.error("prefs: could not roll back a step in " + path_ + ": " + describe(rc));
+}
+
+// A store closed inside a step keeps what the step wrote so far.
+void SqlitePrefStore::leaveSteps() {
+    if (!joined_) return;
+    steps_->forget(*this);
+    joined_ = false;
+    if (inTransaction_) commitStep();
 }
 
 // After a failed write the cache takes what the file holds for the key. A failed commit is rolled
@@ -376,6 +451,7 @@ int SqlitePrefStore::onWalCommit(void* self, sqlite3*, const char*, int frames) 
 
 void SqlitePrefStore::close() {
     if (!db_) return;
+    leaveSteps();
     runCheckpoint(SQLITE_CHECKPOINT_TRUNCATE);
     closeHandle();
 }
@@ -398,7 +474,8 @@ void SqlitePrefStore::closeHandle() {
 }
 
 void SqlitePrefStore::finalizeStatements() {
-    for (SqliteStatement* statement : {&upsertInt_, &upsertFloat_, &upsertString_, &selectKey_})
+    for (SqliteStatement* statement :
+         {&upsertInt_, &upsertFloat_, &upsertString_, &selectKey_, &begin_, &commit_, &rollback_})
         statement->finalize();
 }
 

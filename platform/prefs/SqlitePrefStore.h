@@ -4,20 +4,24 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/StepScope.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/PrefTable.h"
 #include "platform/prefs/SqliteStatement.h"
+#include "platform/prefs/WrongTypeReport.h"
 
 struct sqlite3;
 
 namespace bl {
 
-// A store on one SQLite file (WAL): every write is committed at once, reads come from a cache
-// that always matches the file. One connection, used from the main thread only. The log must
-// outlive the store. Decisions and reasons: docs/prefs.md.
-class SqlitePrefStore : public PrefStore {
+// A store on one SQLite file (WAL): a write is committed at once, or, inside a game step, together
+// with the step's other writes when the step ends. Reads come from a cache that matches the file
+// (and the running step's own writes). One connection, used from the main thread only. The log
+// must outlive the store. Decisions and reasons: docs/prefs.md.
+class SqlitePrefStore : public PrefStore, private StepScope::Member {
   public:
     // A checkpoint runs inside a write once the WAL holds this much, so that a game that never
     // reaches a calm moment still keeps the WAL bounded.
@@ -39,10 +43,16 @@ class SqlitePrefStore : public PrefStore {
     void setFloat(const std::string& key, float value) override;
     void setString(const std::string& key, const std::string& value) override;
     Type typeOf(const std::string& key) const override;
+    // Deferred to the end of the running step, if one has writes pending.
     void checkpoint() override;
+
+    // From now on the writes of each step of `steps` land in one transaction, begun at the step's
+    // first write and committed when its outermost scope ends. `steps` must outlive the store.
+    void followSteps(StepScope& steps) { steps_ = &steps; }
 
     // False after a write that did not reach the file (logged as an error); the store then keeps
     // what the file holds. True again after the next write that reaches it (or needs not to).
+    // Inside a step, a failed commit at its end turns it false too.
     bool lastWriteOk() const { return lastWriteOk_; }
 
     const std::string& path() const { return path_; }
@@ -67,7 +77,14 @@ class SqlitePrefStore : public PrefStore {
 
     template <class T>
     bool unchanged(const std::string& key, const T& value);
-    bool commit(const std::string& key, SqliteStatement& upsert, int bindRc);
+    bool save(const std::string& key, SqliteStatement& upsert, int bindRc);
+    int joinStep();
+    void refuseInFailedStep(const std::string& key, SqliteStatement& upsert);
+    void failStep();
+    void stepEnded() override;
+    void commitStep();
+    void rollBack();
+    void leaveSteps();
     void reloadKey(const std::string& key);
     bool readRow(const SqliteStatement& row, int firstColumn, PrefTable::Value& value) const;
     void boundWal();
@@ -86,12 +103,23 @@ class SqlitePrefStore : public PrefStore {
     SqliteStatement upsertFloat_;
     SqliteStatement upsertString_;
     SqliteStatement selectKey_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement rollback_;
     PrefTable cache_;
+    WrongTypeReport wrongTypes_;
     std::string problem_;  // why connect() did not reach Ready
     bool lastWriteOk_ = true;
     int walFrames_ = 0;
     int walFrameLimit_ = 0;
     int walCheckpointAt_ = 0;
+    // The running step: joined at its first write; its transaction once begun; its keys so far.
+    StepScope* steps_ = nullptr;
+    bool joined_ = false;
+    bool inTransaction_ = false;
+    bool stepFailed_ = false;
+    bool checkpointDue_ = false;
+    std::vector<std::string> stepKeys_;
 };
 
 }  // namespace bl

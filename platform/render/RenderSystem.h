@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/render/ComponentList.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderStats.h"

@@ -25,6 +25,7 @@ bool Button::click() {
     Engine& e = engine();
     // The owner of the operation is the one blamed for its errors.
     const Behaviour* owner = hasTarget_ ? target_.get() : this;
+    StepScope::Entry step(e.steps());  // the operation and the listeners are one player action
     if (action_) {
         e.guard(owner ? owner : this, "button", [&] {
             if (hasTarget_ && !target_) throw MissingReferenceError("Behaviour");

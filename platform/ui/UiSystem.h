@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
-#include "platform/render/ComponentList.h"
 #include "platform/render/OverlayList.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/UiNode.h"

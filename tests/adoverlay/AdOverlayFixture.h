@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AdOverlaySystem.h"
+#include "platform/adoverlay/AdOverlaySystem.h"
 #include "platform/ads/AdNetwork.h"
 #include "tests/ui/UiFixture.h"
 

@@ -54,7 +54,7 @@ TEST_F(ServiceCommandsTest, ExpectEventCountsWhatWasSent) {
         {"expect-event Game_Next_Level 2", "event Game_Next_Level was sent 1 times, expected 2"},
         {"expect-event Setting", "event Setting was not sent"},
         {"expect-event", "usage"},
-        {"expect-event Setting x", "not a count"},
+        {"expect-event Setting x", "'x' is not a whole number"},
     };
     for (const auto& c : cases) {
         const auto [rc, err] = run(c.line);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/AutomationDriver.h"
+#include "platform/prefs/PrefStore.h"
 #include "scenes/GameScenes.h"
+#include "tests/prefs/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
 namespace bl::test {
@@ -37,11 +40,18 @@ class AutomationDriverTest : public EngineFixture {
         GameScenes::registerAll(*engine);
         engine->loadSceneAsync(GameScenes::kSandbox);
     }
-    int run(const std::string& script) {
-        AutomationDriver driver(CommandContext{*engine, out, [this](int n) { step(n); }, kFrame});
-        return driver.runText(script, err);
+    AutomationDriver driver() {
+        return AutomationDriver(CommandContext{*engine, out,
+                                               [this](int n) {
+                                                   step(n);
+                                                   frames += n;
+                                               },
+                                               kFrame});
     }
+    int run(const std::string& script) { return driver().runText(script, err); }
+    int runFile(const std::string& path) { return driver().runFile(path, err); }
     std::ostringstream out, err;
+    long long frames = 0;
 };
 
 TEST_F(AutomationDriverTest, ExpectationsPassOnTheSandbox) {
@@ -79,12 +89,87 @@ TEST_F(AutomationDriverTest, FailuresNameTheLineAndTheReason) {
         {"frames 1\nexpect-active nobody\n", "script:2: no object nobody"},
         {"frames 1\nexpect-text clock \"9 s\"\n",
          "script:2: clock shows \"0 s\", expected \"9 s\""},
+        {"frames 1\nexpect-text clock \"\x1b[2J\"\n",
+         "script:2: clock shows \"0 s\", expected \"\\x1b[2J\""},
     };
     for (const auto& c : cases) {
         err.str("");
         EXPECT_EQ(run(c.script), 1) << c.script;
         EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
     }
+}
+
+// Numbers out of range or not numbers at all stop the script with the reason; nothing is
+// truncated to a number the author did not write.
+TEST_F(AutomationDriverTest, NumbersOutOfRangeAreRefusedWithTheReason) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"wait nan", "'nan' is not a finite number (usage: wait SECONDS)"},
+        {"wait inf", "'inf' is not a finite number"},
+        {"wait 1e400", "'1e400' is out of range"},
+        {"wait 1e10", "cannot wait 1e10 s: at most 35791394 s at this frame rate"},
+        {"wait -1", "cannot wait a negative time"},
+        {"wait 2s", "'2s' is not a number"},
+        {"frames 4294967297", "'4294967297' is out of range (-2147483648 to 2147483647)"},
+        {"frames 99999999999999999999", "'99999999999999999999' is out of range"},
+        {"frames 1.5", "'1.5' is not a whole number (usage: frames N)"},
+        {"frames -2", "cannot run a negative number of frames"},
+        {"frames \"\"", "'' is not a whole number"},
+        {"expect-scene 4294967395", "'4294967395' is out of range"},
+        {"set-pref coin int 4294967296", "'4294967296' is out of range"},
+        {"set-pref coin int 12abc", "'12abc' is not a whole number"},
+        {"set-pref volume float 1e39", "'1e39' is out of the range of a float"},
+        {"set-pref volume float nan", "'nan' is not a finite number"},
+    };
+    for (const auto& c : cases) {
+        err.str("");
+        EXPECT_EQ(run(c.line + "\n"), 1) << c.line;
+        EXPECT_NE(err.str().find("script:1: " + c.message), std::string::npos)
+            << c.line << ": " << err.str();
+    }
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(engine->prefs().typeOf("coin"), PrefStore::Type::None);
+    EXPECT_EQ(engine->prefs().typeOf("volume"), PrefStore::Type::None);
+}
+
+TEST_F(AutomationDriverTest, NumbersAtTheEdgesOfTheirRangeAreTakenWhole) {
+    EXPECT_EQ(run("set-pref coin int 2147483647\n"
+                  "expect-pref coin 2147483647\n"
+                  "set-pref low int -2147483648\n"
+                  "expect-pref low -2147483648\n"
+                  "frames 0\n"
+                  "wait 0\n"
+                  "wait 0.5\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(frames, 30);
+}
+
+// A script that would run nothing is an error, not a pass.
+TEST_F(AutomationDriverTest, ADirectoryAnEmptyFileOrAnEmptyDeviceIsNoScript) {
+    TempDir dir;
+    std::ofstream(dir.file("empty.script")).flush();
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {dir.path(), "script:0: " + dir.path() + " is a directory, not a script"},
+        {dir.file("empty.script"), "script:0: " + dir.file("empty.script") + " is empty"},
+        {"/dev/null", "script:0: /dev/null is empty"},
+        {dir.file("missing.script"), "script:0: cannot read " + dir.file("missing.script")},
+    };
+    for (const auto& c : cases) {
+        err.str("");
+        EXPECT_EQ(runFile(c.path), 1) << c.path;
+        EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
+    }
+    std::ofstream(dir.file("one.script")) << "frames 2\n";
+    EXPECT_EQ(runFile(dir.file("one.script")), 0) << err.str();
+    EXPECT_EQ(frames, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -120,13 +121,23 @@ class ModelRun {
     void get() {
         const std::string& key = keys()[rng_() % keys().size()];
         const Value def = randomValue(rng_);
+        noteWrongType(key, def);
         EXPECT_TRUE(sameValue(read(*store_, key, def), expectedRead(model_, key, def)))
             << "key of " << key.size() << " bytes";
+        EXPECT_EQ(log_.errorCount(), expectedErrors_);
+    }
+
+    // A read of another type than the key holds is reported once per key and open store.
+    void noteWrongType(const std::string& key, const Value& def) {
+        const auto it = model_.find(key);
+        if (it != model_.end() && it->second.index() != def.index() && reported_.insert(key).second)
+            ++expectedErrors_;
     }
 
     void reopen() {
         store_.reset();
         store_ = SqlitePrefStore::open(dir_.file("prefs.db"), log_);
+        reported_.clear();
         ASSERT_TRUE(store_);
     }
 
@@ -134,16 +145,19 @@ class ModelRun {
         EXPECT_EQ(store_->size(), model_.size());
         for (const auto& [key, value] : model_) {
             const Value other = std::holds_alternative<std::string>(value) ? Value(0) : Value("");
+            noteWrongType(key, other);
             EXPECT_TRUE(sameValue(read(*store_, key, other), other));
             EXPECT_TRUE(sameValue(read(*store_, key, value), value));
         }
-        EXPECT_EQ(log_.errorCount(), 0u);
+        EXPECT_EQ(log_.errorCount(), expectedErrors_) << "no error but the wrong-type reports";
     }
 
     test::TempDir dir_;
     Log log_;
     std::mt19937 rng_;
     std::map<std::string, Value> model_;
+    std::set<std::string> reported_;
+    std::size_t expectedErrors_ = 0;
     std::unique_ptr<SqlitePrefStore> store_;
 };
 

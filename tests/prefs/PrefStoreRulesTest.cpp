@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/MemoryPrefStore.h"
@@ -17,7 +18,8 @@ namespace bl {
 namespace {
 
 struct MemoryStore {
-    MemoryPrefStore store;
+    Log log;
+    MemoryPrefStore store{&log};
     PrefStore& get() { return store; }
     std::int64_t changes() const { return static_cast<std::int64_t>(store.writeCount()); }
 };
@@ -35,6 +37,7 @@ class PrefStoreRules : public ::testing::Test {
   protected:
     Store store_;
     PrefStore& store() { return store_.get(); }
+    Log& log() { return store_.log; }
 };
 
 using Stores = ::testing::Types<MemoryStore, SqliteStore>;
@@ -50,6 +53,38 @@ void write(PrefStore& store, const std::string& key, const Value& value) {
 
 std::uint32_t bits(float f) {
     return std::bit_cast<std::uint32_t>(f);
+}
+
+// The default still comes back, but a value of another type usually means a damaged or edited
+// save: said once per key, with the key and what it holds.
+TYPED_TEST(PrefStoreRules, ReadOfAnotherTypeIsReportedOncePerKey) {
+    PrefStore& s = this->store();
+    s.setString("firsttime", "1");
+    s.setFloat("Vol", 0.5f);
+    s.setInt("coin", 5);
+    EXPECT_EQ(s.getInt("firsttime"), 0);
+    EXPECT_EQ(s.getInt("firsttime", 3), 3);
+    EXPECT_EQ(s.getFloat("firsttime", 1.0f), 1.0f);  // the same key again: already said
+    EXPECT_EQ(s.getString("Vol"), "");
+    EXPECT_EQ(s.getFloat("Vol", 1.0f), 0.5f);
+    EXPECT_EQ(s.getInt("coin"), 5);
+    EXPECT_EQ(s.getInt("absent", 4), 4);
+    const std::string odd("bad\x1b[2J\0key", 11);  // shown escaped, as one line
+    EXPECT_EQ(s.getString(odd), "");
+    s.setFloat(odd, 1.0f);
+    EXPECT_EQ(s.getString(odd), "");
+
+    std::vector<std::string> errors;
+    for (const auto& line : this->log().lines())
+        if (line.level == Log::Level::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "prefs: \"firsttime\" holds a string, not an int; reading it gives the "
+                  "default",
+                  "prefs: \"Vol\" holds a float, not a string; reading it gives the default",
+                  "prefs: \"bad\\x1b[2J\\x00key\" holds a float, not a string; reading it gives "
+                  "the default",
+              }));
 }
 
 TYPED_TEST(PrefStoreRules, ReadsGiveTheStoredValueOnlyForItsOwnType) {

@@ -19,6 +19,7 @@
 #include "platform/prefs/PrefKey.h"
 #include "tests/prefs/RawDb.h"
 #include "tests/prefs/TempDir.h"
+#include "tests/prefs/WriteFailure.h"
 
 namespace bl {
 namespace {
@@ -129,6 +130,30 @@ TEST_F(SqlitePrefStoreTest, FileIsInWalModeWithTheSharedTableLayout) {
     EXPECT_EQ(raw.text("SELECT type || ':' || i FROM prefs WHERE key = 'a'"), "1:1");
 }
 
+// Rows this code did not write (edited by hand, or by another program) are skipped and named.
+TEST_F(SqlitePrefStoreTest, UnreadableRowsAreSkippedAndNamed) {
+    open()->setInt("coin", 10);
+    {
+        test::RawDb raw(path_);
+        ASSERT_EQ(
+            raw.exec("INSERT INTO prefs VALUES('weird', 7, 1, NULL, NULL), "
+                     "('huge', 1, 5000000000, NULL, NULL), ('nostring', 3, NULL, NULL, NULL)"),
+            SQLITE_OK);
+    }
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(log_.containsError("prefs: ignored 3 unreadable entries in " + path_ +
+                                   ": \"huge\", \"nostring\", \"weird\""));
+    EXPECT_EQ(store->getInt("coin"), 10);
+    EXPECT_FALSE(store->hasKey("weird"));
+    EXPECT_EQ(store->getInt("huge", -1), -1);
+    store->setInt("weird", 1);  // the next write replaces the row
+    store.reset();
+    log_.clear();
+    EXPECT_EQ(open()->getInt("weird"), 1);
+    EXPECT_TRUE(log_.containsError("ignored 2 unreadable entries"));
+}
+
 TEST_F(SqlitePrefStoreTest, CheckpointEmptiesTheWal) {
     auto store = open();
     ASSERT_TRUE(store);
@@ -155,39 +180,8 @@ TEST_F(SqlitePrefStoreTest, WalStaysBoundedWithoutCalmMoments) {
 }
 
 // A write that does not reach the file is reported and leaves the store as the file is.
-struct WriteFailure {
-    const char* name;
-    std::function<void(SqlitePrefStore&, test::RawDb&)> begin;
-    std::function<void(test::RawDb&)> end;
-};
-
-void limitFileSize(rlim_t size) {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = size;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 TEST_F(SqlitePrefStoreTest, FailedWriteIsReportedAndTheCacheKeepsWhatTheFileHolds) {
-    rlimit original{};
-    getrlimit(RLIMIT_FSIZE, &original);
-    const WriteFailure failures[] = {
-        {"another program holds the write lock",
-         [](SqlitePrefStore&, test::RawDb& raw) {
-             ASSERT_EQ(raw.exec("BEGIN IMMEDIATE"), SQLITE_OK);
-         },
-         [](test::RawDb& raw) { raw.exec("ROLLBACK"); }},
-        {"the disk is full",
-         [](SqlitePrefStore& store, test::RawDb&) {
-             store.checkpoint();  // the WAL starts again from zero bytes
-             signal(SIGXFSZ, SIG_IGN);
-             limitFileSize(256 * 1024);
-         },
-         [&](test::RawDb&) {
-             limitFileSize(original.rlim_cur);
-             signal(SIGXFSZ, SIG_DFL);
-         }},
-    };
+    const auto failures = test::WriteFailure::all();
     const std::string big = huge(1024 * 1024);
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);

@@ -1,4 +1,4 @@
-#include "app/AdOverlaySystem.h"
+#include "platform/adoverlay/AdOverlaySystem.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "app/AdOverlayCard.h"
+#include "platform/adoverlay/AdOverlayCard.h"
 #include "platform/core/Ref.h"
 
 namespace bl {

@@ -1,4 +1,4 @@
-#include "app/AdOverlayFullScreen.h"
+#include "platform/adoverlay/AdOverlayFullScreen.h"
 
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/GameObject.h"

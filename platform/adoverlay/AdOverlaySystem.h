@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AdOverlayCard.h"
-#include "app/AdOverlayFullScreen.h"
+#include "platform/adoverlay/AdOverlayCard.h"
+#include "platform/adoverlay/AdOverlayFullScreen.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 

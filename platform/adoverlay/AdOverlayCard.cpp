@@ -1,4 +1,4 @@
-#include "app/AdOverlayCard.h"
+#include "platform/adoverlay/AdOverlayCard.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>
