@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/adoverlay/AdOverlaySystem.h"
+#include "platform/ads/VisibleBanner.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -131,15 +133,8 @@ void UiKit::keepClear(GameObject& page, glm::vec2 designSize, std::vector<Banner
 }
 
 UiRect UiKit::bannerRect(const BannerSlot& slot, glm::vec2 canvasSize) {
-    // The ad overlay draws 2.5 canvas units per screen point of the network.
-    constexpr float kUnitsPerPoint = 2.5f;
-    const int w = static_cast<int>(std::lround(canvasSize.x / kUnitsPerPoint));
-    const int h = static_cast<int>(std::lround(canvasSize.y / kUnitsPerPoint));
-    if (w <= 0 || h <= 0) return {};
-    const AdRect f = slot.size.frame(slot.position, w, h);
-    const glm::vec2 k = canvasSize / glm::vec2(w, h);
-    const glm::vec2 min = glm::vec2(f.x, f.y) * k;
-    return {min, min + glm::vec2(f.width, f.height) * k};
+    // Where the ad overlay draws a banner of that size and position.
+    return AdOverlaySystem::bannerRect(VisibleBanner{"", slot.size, slot.position}, canvasSize);
 }
 
 }  // namespace bl
