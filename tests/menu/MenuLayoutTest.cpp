@@ -5,18 +5,17 @@
 
 #include "menu/MainmenuScript.h"
 #include "monetization/AdsManager.h"
+#include "platform/adoverlay/AdOverlaySystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/UiKit.h"
 #include "shell/SoundManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -70,6 +69,8 @@ class MenuLayoutTest : public GameFixture {
         engine->addSystem(std::make_unique<InputSystem>());
         engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
         engine->addSystem(std::make_unique<UiSystem>(*engine));
+        // The banners as the window draws them.
+        engine->addSystem(std::make_unique<AdOverlaySystem>(*engine, ads()));
         for (int index : {2, 7})
             engine->registerScene(index, "level", [](Scene& s) { s.createRoot("level"); });
     }
@@ -98,15 +99,19 @@ class MenuLayoutTest : public GameFixture {
 
     Screen screenAt(glm::ivec2 window) {
         engine->system<RenderSystem>()->setScreenSize(window);
+        step();  // the overlay places its banners for the new size
         UiSystem& ui = *engine->system<UiSystem>();
         nodes_ = ui.layout();
         Screen s;
-        // Banners are placed on the overlay's canvas, scaled like the game's.
-        const float k = engine->findPath("Canvas", true)->getComponent<Canvas>()->scaleFor(window);
-        for (const VisibleBanner& b : ads().visibleBanners()) {
-            const UiRect r = UiKit::bannerRect({b.size, b.position}, glm::vec2(window) / k);
-            s.banners.push_back({r.min * k, r.max * k});
+        const GameObject* overlay = engine->system<AdOverlaySystem>()->canvas();
+        std::vector<UiNode> game;
+        for (const UiNode& n : nodes_) {
+            const GameObject* parent = n.object->parent();
+            if (parent && parent->name() == "Banners" && inside(parent, overlay))
+                s.banners.push_back(n.rect);
+            if (!inside(n.object, overlay)) game.push_back(n);
         }
+        nodes_ = std::move(game);
         std::size_t first = 0;
         for (std::size_t i = 0; i < nodes_.size(); ++i) {
             const UiNode& n = nodes_[i];
