@@ -81,9 +81,9 @@ Slots modalBanners() {
 
 // A menu page whose widgets keep clear of `banners`, laid out in a box of `size`.
 GameObject& safePage(Build& ui, const std::string& name, glm::vec2 size, Slots banners,
-                     bool dim = false) {
+                     bool dim = false, bool fill = false) {
     GameObject& page = ui.kit.page(ui.canvas, name, dim);
-    ui.kit.keepClear(page, size, std::move(banners));
+    ui.kit.keepClear(page, size, std::move(banners), fill);
     return page;
 }
 
@@ -108,7 +108,7 @@ void coinLabel(Build& ui, GameObject& page) {
 
 void mainPage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = safePage(ui, "Mainmenu", {1840, 880}, menuBanners());
+    GameObject& page = safePage(ui, "Mainmenu", {1840, 880}, menuBanners(), false, true);
     m.Mainmenu = &page;
     ui.kit.label(page, "title", "BUSLINE", {0.5f, 0}, {0, 0}, {700, 130}, 96.0f, true)
         .setColor(ui.kit.palette().accent);
@@ -147,7 +147,7 @@ class BusNameLabel : public Behaviour {
 
 void garagePage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = safePage(ui, "garage", {1840, 900}, menuBanners());
+    GameObject& page = safePage(ui, "garage", {1840, 900}, menuBanners(), false, true);
     page.setActive(false);
     m.garage = &page;
     coinLabel(ui, page);

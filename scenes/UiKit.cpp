@@ -20,6 +20,7 @@ namespace bl {
 namespace {
 
 constexpr float kCorner = 24.0f;  // sprite pixels, drawn as canvas units
+constexpr float kMargin = 24.0f;  // canvas units between a page's widgets and banners or edges
 
 // Children of a page that keeps clear of banners are placed inside its safe box.
 GameObject& placed(GameObject& parent, const std::string& name, glm::vec2 anchor,
@@ -124,12 +125,14 @@ Slider& UiKit::slider(GameObject& parent, const std::string& name, glm::vec2 anc
     return s;
 }
 
-void UiKit::keepClear(GameObject& page, glm::vec2 designSize, std::vector<BannerSlot> banners) {
-    page.addComponent<SafeArea>(designSize, [banners = std::move(banners)](glm::vec2 canvas) {
+void UiKit::keepClear(GameObject& page, glm::vec2 designSize, std::vector<BannerSlot> banners,
+                      bool fill) {
+    auto slots = [banners = std::move(banners)](glm::vec2 canvas) {
         std::vector<UiRect> out;
         for (const BannerSlot& b : banners) out.push_back(bannerRect(b, canvas));
         return out;
-    });
+    };
+    page.addComponent<SafeArea>(designSize, std::move(slots), kMargin, fill);
 }
 
 UiRect UiKit::bannerRect(const BannerSlot& slot, glm::vec2 canvasSize) {

@@ -57,8 +57,10 @@ class UiKit {
                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                  std::shared_ptr<Texture> sprite = nullptr);
     // Lays the page's widgets made after this call out as one box of `designSize` canvas units,
-    // clear of every banner slot given, at any window size.
-    void keepClear(GameObject& page, glm::vec2 designSize, std::vector<BannerSlot> banners);
+    // clear of every banner slot given, at any window size; a filling box spreads over all the
+    // clear room it finds.
+    void keepClear(GameObject& page, glm::vec2 designSize, std::vector<BannerSlot> banners,
+                   bool fill = false);
     // Where a banner slot lies on a canvas of that size (canvas units).
     static UiRect bannerRect(const BannerSlot& slot, glm::vec2 canvasSize);
 

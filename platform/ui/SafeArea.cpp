@@ -45,8 +45,8 @@ bool better(const SafeArea::Placement& a, const SafeArea::Placement& b, glm::vec
 
 }  // namespace
 
-SafeArea::SafeArea(glm::vec2 designSize, KeepOut keepOut, float margin)
-    : designSize_(designSize), keepOut_(std::move(keepOut)), margin_(margin) {}
+SafeArea::SafeArea(glm::vec2 designSize, KeepOut keepOut, float margin, bool fill)
+    : designSize_(designSize), keepOut_(std::move(keepOut)), margin_(margin), fill_(fill) {}
 
 std::vector<UiRect> SafeArea::keepOut(glm::vec2 size) const {
     return keepOut_ ? keepOut_(size) : std::vector<UiRect>{};
@@ -57,7 +57,7 @@ SafeArea::Placement SafeArea::fit(const UiRect& area, glm::vec2 middle) const {
     const float scale = std::min({1.0f, room.x, room.y});
     // The box as near the middle as the area lets it be.
     const glm::vec2 half = designSize_ * scale * 0.5f;
-    return {area, glm::clamp(middle, area.min + half, area.max - half), scale};
+    return {area, glm::clamp(middle, area.min + half, area.max - half), designSize_, scale};
 }
 
 SafeArea::Placement SafeArea::place(glm::vec2 parentSize) const {
@@ -79,6 +79,10 @@ SafeArea::Placement SafeArea::place(glm::vec2 parentSize) const {
                     const Placement p = fit(area, middle);
                     if (!best || better(p, *best, middle)) best = p;
                 }
+    if (best && fill_) {
+        best->centre = best->area.center();
+        best->size = glm::max(designSize_, best->area.size() / best->scale);
+    }
     if (best) return *best;
     // Nothing is clear: fill the whole object rather than vanish.
     Placement all = fit(inner, middle);

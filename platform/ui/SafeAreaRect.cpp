@@ -15,8 +15,8 @@ const SafeArea* SafeAreaRect::area() const {
 UiRect SafeAreaRect::rectIn(const UiRect& parent) const {
     const SafeArea* a = area();
     if (!a) return RectTransform::rectIn(parent);
-    const glm::vec2 design = a->designSize();
     const SafeArea::Placement& p = a->placement(parent.size());
+    const glm::vec2 design = p.size;
     const UiRect r = RectTransform::rectIn(UiRect{{0, 0}, design});
     const glm::vec2 pivotAt = r.min + r.size() * pivot;
     const glm::vec2 q = parent.min + p.centre + p.scale * (pivotAt - design * 0.5f);

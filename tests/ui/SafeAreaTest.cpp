@@ -58,6 +58,27 @@ TEST(SafeAreaTest, TheBoxTakesTheLargestClearAreaAndSitsAsNearTheMiddleAsItCan) 
     }
 }
 
+TEST(SafeAreaTest, AFillingBoxSpreadsOverItsAreaAtTheScaleItFitsAt) {
+    const std::vector<UiRect> band{{{0, 0}, {1000, 100}}};
+    const struct {
+        glm::vec2 design, size;
+        float scale;
+    } cases[] = {
+        {{400, 200}, {952, 452}, 1.0f},    // room to spare: the whole area
+        {{1904, 452}, {1904, 904}, 0.5f},  // shrunk to fit the width, then as tall as the area
+    };
+    for (const auto& c : cases) {
+        SafeArea area(
+            c.design, [band](glm::vec2) { return band; }, 24.0f, true);
+        const SafeArea::Placement& p = area.placement({1000, 600});
+        EXPECT_NEAR(p.scale, c.scale, 1e-4f);
+        EXPECT_NEAR(p.size.x, c.size.x, 1e-3f);
+        EXPECT_NEAR(p.size.y, c.size.y, 1e-3f);
+        EXPECT_NEAR(p.centre.x, 500.0f, 1e-3f);
+        EXPECT_NEAR(p.centre.y, 350.0f, 1e-3f);
+    }
+}
+
 class SafeAreaLayoutTest : public UiFixture {};
 
 // A page with a 1920x540 box kept clear of a banner across the top, and a child pinned to the
