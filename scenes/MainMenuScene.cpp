@@ -204,7 +204,9 @@ std::shared_ptr<AnimationClip> strokePulse() {
     return clip;
 }
 
-constexpr glm::vec2 kTile{300, 280};
+// Narrower than the row pitch by more than a tenth, so the next level's grown tile stays in its
+// own column.
+constexpr glm::vec2 kTile{290, 280};
 
 // A level button with the children the level states switch: "insideimage", "rewardbutton",
 // "locked", "stats" and "stroke". The lock covers the number button; the state text and the
@@ -227,17 +229,19 @@ GameObject& levelButton(Build& ui, GameObject& grid, int level, glm::vec2 pos) {
             .gameObject();
     glow.setActive(false);
     Button& inside = ui.kit.button(tile, "insideimage", std::to_string(level + 1), {0.5f, 0},
-                                   {0, 16}, {250, 140});
+                                   {0, 16}, {244, 140});
     bind(inside, ui.menu, "selectlevel", &Menu::selectlevel, level);
-    ui.kit.label(tile, "stats", "locked", {0.5f, 0}, {0, 162}, {260, 44}, 30.0f)
+    ui.kit.label(tile, "stats", "locked", {0.5f, 0}, {0, 162}, {250, 44}, 30.0f)
         .setColor(ui.kit.palette().muted);
     GameObject& locked = ui.kit
                              .image(tile, "locked", {0.05f, 0.06f, 0.08f, 0.92f}, {0.5f, 0},
-                                    {0, 16}, {250, 140}, ui.kit.rounded())
+                                    {0, 16}, {244, 140}, ui.kit.rounded())
                              .gameObject();
     ui.kit.label(locked, "lockedtext", "LOCKED", {0.5f, 0.5f}, {0, 0}, {220, 60}, 34.0f, true);
     Button& reward =
-        ui.kit.button(tile, "rewardbutton", "Watch ad", {0.5f, 1}, {0, -14}, {230, 56});
+        ui.kit.button(tile, "rewardbutton", "Watch ad", {0.5f, 1}, {0, -12}, {236, 62});
+    // Readable on the smallest windows: larger than the kit's caption for so low a button.
+    reward.gameObject().findChild("Text")->getComponent<Text>()->setFontSize(30.0f);
     reward.bind("rewardshow", "", [](const std::string&) {
         if (AdsManager::instance) AdsManager::instance->rewardshow();
     });
@@ -255,7 +259,7 @@ void levelsPage(Build& ui, int mode, int count) {
     GameObject& grid = ui.kit.panel(page, "levels", {0.5f, 0}, {0, 110}, {1640, 600});
     Menu::Objects* lists[] = {&m.modelevel, &m.mode1level, &m.mode2level, &m.mode3level};
     for (int i = 0; i < count; ++i) {
-        const glm::vec2 pos{10.0f + 326.0f * (i % perRow), 13.0f + 294.0f * (i / perRow)};
+        const glm::vec2 pos{23.0f + 326.0f * (i % perRow), 13.0f + 294.0f * (i / perRow)};
         lists[mode]->emplace_back(levelButton(ui, grid, i, pos));
     }
     backButton(ui, page, "exitlevel", &Menu::exitlevel);
