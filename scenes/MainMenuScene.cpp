@@ -16,6 +16,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -303,10 +304,13 @@ void settingsPage(Build& ui) {
     choiceRow(ui, page, "Control", {"Buttons", "Tilt", "Wheel"}, 185, &Menu::Control, m.control);
     ui.kit.label(page, "layoutlabel", "Button layout", {0.5f, 0}, {0, 320}, {800, 60}, 40.0f, true);
     choiceRow(ui, page, "Control2", {"Standard", "Alternative"}, 385, &Menu::Control2, m.control1);
-    Slider& music = settingSlider(ui, page, "music", "Music", 540, 0.57f);
+    Slider& volume = settingSlider(ui, page, "volume", "Volume", 520, 1.0f);
+    volume.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changevolume(); };
+    m.volumevalue = &volume;
+    Slider& music = settingSlider(ui, page, "music", "Music", 610, 0.57f);
     music.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changemusic(); };
     m.musicvalue = &music;
-    Slider& sound = settingSlider(ui, page, "sound", "Sound", 640, 1.0f);
+    Slider& sound = settingSlider(ui, page, "sound", "Effects", 700, 1.0f);
     sound.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changesound(); };
     m.soundvalue = &sound;
     opButton(ui, page, "exitsetting", "Done", {0.5f, 1}, {0, 0}, &Menu::exitsetting);
@@ -428,13 +432,7 @@ void wireGarage(Scene& scene, Menu& m) {
                                                  v.startcameraposition->transform().rotation());
     v.camera->addComponent<DragCamera>();
     // A spinning emblem over the hall and a spare wheel on a stand that the player can turn.
-    GameObject& emblem = v.environment->createChild("emblem");
-    emblem.transform().setPosition(GarageShowroom::spotPosition(2) + glm::vec3(0, 7.5f, 6));
-    emblem.addComponent<MeshRenderer>(
-        MeshBuilder::makeCylinder(1.2f, 0.2f, 32),
-        v.bus[0]->findChild("lights")->getComponent<MeshRenderer>()->sharedMaterial());
-    emblem.transform().setEulerAngles({90, 0, 0});
-    emblem.addComponent<Rotate>();
+    GarageShowroom::emblem(*v.environment).addComponent<Rotate>();
     GameObject& spare = v.environment->createChild("sparewheel");
     spare.transform().setPosition(GarageShowroom::spotPosition(0) + glm::vec3(-5, 1, 3));
     spare.addComponent<MeshRenderer>(
@@ -443,6 +441,31 @@ void wireGarage(Scene& scene, Menu& m) {
     spare.transform().setEulerAngles({0, 0, 90});
     spare.addComponent<BoxCollider>().setSize({0.7f, 1.1f, 1.1f});
     spare.addComponent<rotate_object>();
+}
+
+// ---- keyboard and gamepad ---------------------------------------------------------------
+
+// Marks a page as a focus panel whose Back is its button bound to `back` (none when empty).
+void declarePanel(GameObject& page, const std::string& back) {
+    Button* found = nullptr;
+    for (Button* b : page.getComponentsInChildren<Button>(true))
+        if (b->operation() == back) found = b;
+    page.addComponent<FocusPanel>(found);
+}
+
+// Escape, Backspace and the pad's B do what each page's way back does; on the main page that
+// is the exit question.
+void declarePanels(Menu& m) {
+    declarePanel(*m.Mainmenu, "toexit");
+    declarePanel(*m.garage, "garagetomain");
+    declarePanel(*m.mode, "exitmode");
+    for (const auto& levels : m.levelspanel) declarePanel(*levels, "exitlevel");
+    declarePanel(*m.setting, "exitsetting");
+    declarePanel(*m.exit, "exitexit");
+    declarePanel(*m.customizationpanel, "backfromcustomization");
+    declarePanel(*m.comingsoon, "endcomingsoon");
+    declarePanel(*m.Daily_Reward, "closedailyreward");
+    declarePanel(*m.loading, "");
 }
 
 }  // namespace
@@ -469,6 +492,7 @@ void MainMenuScene::build(Scene& scene) {
     customizationPages(ui);
     firstRunPages(ui);
     loadingPage(ui);
+    declarePanels(menu);
     // The main page shows only once the first-run check has decided.
     menu.Mainmenu->setActive(false);
 }
