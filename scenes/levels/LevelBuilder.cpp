@@ -93,6 +93,9 @@ void zones(const LevelSpec& level, GameObject& root, LevelBuildContext& context,
             context.engine().log().error(where + e.what());
         }
     }
+    // Switched off last, so an inactive zone still has its behaviour for when it is switched on.
+    for (std::size_t i = 0; i < level.zones.size(); ++i)
+        if (!level.zones[i].active) made[i]->setActive(false);
 }
 
 void traffic(const LevelSpec& level, GameObject& root, LevelBuildContext& context, LevelMeshes& m) {

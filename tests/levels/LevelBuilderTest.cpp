@@ -141,5 +141,28 @@ TEST_F(LevelBuilderTest, ABehaviourThatFailsToAttachIsOneErrorLine) {
     EXPECT_TRUE(loggedError("/zones/1/behaviour: no object named 'nothing' in this level"));
 }
 
+TEST_F(LevelBuilderTest, AZoneTheFileStartsInactiveIsBuiltInactiveWithItsBehaviour) {
+    registerSwitch();
+    LevelSpec level;
+    level.file = "hand.json";
+    level.roads.push_back({"r", {{{0, 0, 0}, 8}, {{0, 0, 50}, 8}}});
+    level.traffic.push_back({"traffic0", true, {}});
+    ZoneSpec z;
+    z.name = "later";
+    z.tag = "A";
+    z.active = false;
+    z.behaviour = "traffic";
+    z.fields = {{"traffics", {"traffic0"}}};
+    level.zones.push_back(z);
+    loadScene([&](Scene& s) {
+        PhysicsWorld::install(s.engine());
+        LevelBuilder::build(level, s.createRoot("level"), s.engine());
+    });
+    GameObject& later = at("level/Zones/later");
+    EXPECT_FALSE(later.activeSelf());
+    EXPECT_TRUE(later.getComponent<SwitchProbe>());
+    EXPECT_EQ(engine->findWithTag("A"), nullptr);
+}
+
 }  // namespace
 }  // namespace bl::test
