@@ -154,6 +154,15 @@ TEST(LevelFileTest, EachBrokenFileIsOneErrorLineNamingFileFieldAndExpectation) {
     }
 }
 
+TEST(LevelFileTest, AbsurdlyDeepNestingIsRefusedBeforeItCostsTheStack) {
+    const std::string deep =
+        "{\"spawn\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    Log log;
+    EXPECT_FALSE(LevelFile::parse(deep, "t.json", nullptr, log));
+    EXPECT_EQ(errorsOf(log), std::vector<std::string>{
+                                 "t.json: nested deeper than 32 levels (expected a level file)"});
+}
+
 TEST(LevelFileTest, AFileThatCannotBeReadIsOneErrorLine) {
     Log log;
     EXPECT_FALSE(LevelFile::load("/nonexistent/route/07.json", log));
