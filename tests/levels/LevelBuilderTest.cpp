@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/AssetCache.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
@@ -123,6 +124,16 @@ TEST_F(LevelBuilderTest, EachEnvironmentHasGroundToDriveOnAndItsLandmarks) {
             glm::vec3(0, -0.5f, 0) + ground.transform().position()));
         for (const auto& p : c.paths) EXPECT_NO_THROW(at(p)) << p;
     }
+}
+
+TEST_F(LevelBuilderTest, ALevelBuiltAgainMakesNoMeshAgain) {
+    registerSwitch();
+    build(0);
+    const std::size_t made = AssetCache<Mesh>::shared().generated();
+    build(0);
+    EXPECT_EQ(AssetCache<Mesh>::shared().generated(), made);
+    EXPECT_EQ(at("level/Road").getComponent<MeshRenderer>()->mesh(),
+              at("level/Road").getComponent<MeshRenderer>()->mesh());
 }
 
 TEST_F(LevelBuilderTest, ABehaviourNoSceneRegisteredIsOneErrorLineAndTheLevelStillBuilds) {
