@@ -50,4 +50,32 @@ void LevelBuild(benchmark::State& state) {
 }
 BENCHMARK(LevelBuild)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// One shipped environment on its own, read and built: town district B has no test level.
+void EnvironmentBuild(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    const bl::LevelCatalog catalog;
+    double seconds = 0.0;
+    std::int64_t builds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bl::Engine engine(1);
+        bl::PhysicsWorld::install(engine);
+        engine.registerScene(0, "environment", [&](bl::Scene& s) {
+            if (const auto env = catalog.loadEnvironment(index, engine.log()))
+                bl::LevelBuilder::buildEnvironment(*env, s.createRoot("enviromet"), engine);
+        });
+        engine.loadSceneAsync(0);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        engine.frame(1.0 / 60.0);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++builds;
+        state.PauseTiming();
+        engine.shutdown();
+        state.ResumeTiming();
+    }
+    state.counters["ms_per_build"] = seconds * 1e3 / static_cast<double>(builds);
+}
+BENCHMARK(EnvironmentBuild)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 }  // namespace
