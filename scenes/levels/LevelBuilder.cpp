@@ -167,6 +167,16 @@ void props(const std::vector<PropSpec>& list, GameObject& root, LevelBuildContex
     }
 }
 
+// Waypoints as children "WP0", "WP1", ... in order, the layout a waypoint follower reads.
+void paths(const LevelSpec& level, GameObject& root, LevelBuildContext& context) {
+    for (const PathSpec& p : level.paths) {
+        GameObject& path = root.createChild(p.name);
+        for (std::size_t i = 0; i < p.points.size(); ++i)
+            path.createChild("WP" + std::to_string(i)).transform().setLocalPosition(p.points[i]);
+        context.remember(path);
+    }
+}
+
 }  // namespace
 
 LevelLayout& LevelBuilder::build(const LevelSpec& level, GameObject& levelRoot, Engine& engine) {
@@ -179,6 +189,7 @@ LevelLayout& LevelBuilder::build(const LevelSpec& level, GameObject& levelRoot, 
     place(spawn, level.spawn);
     traffic(level, levelRoot, context, meshes);
     props(level.props, levelRoot, &context, meshes);
+    paths(level, levelRoot, context);
     coins(level, levelRoot, meshes);
     zones(level, levelRoot, context, meshes);
     LevelLayout& layout = levelRoot.addComponent<LevelLayout>();

@@ -152,7 +152,7 @@ TEST_F(LevelBuilderTest, ABehaviourThatFailsToAttachIsOneErrorLine) {
     EXPECT_TRUE(loggedError("/zones/1/behaviour: no object named 'nothing' in this level"));
 }
 
-TEST_F(LevelBuilderTest, AZoneTheFileStartsInactiveIsBuiltInactiveWithItsBehaviour) {
+TEST_F(LevelBuilderTest, AnInactiveZoneKeepsItsBehaviourAndPathsBecomeWaypoints) {
     registerSwitch();
     LevelSpec level;
     level.file = "hand.json";
@@ -165,6 +165,7 @@ TEST_F(LevelBuilderTest, AZoneTheFileStartsInactiveIsBuiltInactiveWithItsBehavio
     z.behaviour = "traffic";
     z.fields = {{"traffics", {"traffic0"}}};
     level.zones.push_back(z);
+    level.paths.push_back({"rivalpath", {{0, 0.5f, 0}, {0, 0.5f, 20}, {5, 0.5f, 40}}});
     loadScene([&](Scene& s) {
         PhysicsWorld::install(s.engine());
         LevelBuilder::build(level, s.createRoot("level"), s.engine());
@@ -173,6 +174,9 @@ TEST_F(LevelBuilderTest, AZoneTheFileStartsInactiveIsBuiltInactiveWithItsBehavio
     EXPECT_FALSE(later.activeSelf());
     EXPECT_TRUE(later.getComponent<SwitchProbe>());
     EXPECT_EQ(engine->findWithTag("A"), nullptr);
+    // Paths come as waypoint children in order.
+    EXPECT_EQ(at("level/rivalpath").childCount(), 3u);
+    EXPECT_EQ(at("level/rivalpath/WP2").transform().position(), glm::vec3(5, 0.5f, 40));
 }
 
 }  // namespace
