@@ -26,6 +26,7 @@
 #include "platform/services/ServiceClockSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameScenes.h"
+#include "scenes/levels/LevelCatalog.h"
 
 namespace bl {
 
@@ -40,6 +41,8 @@ void Application::registerCommands(AutomationDriver& driver) {
 void Application::installSystems(Engine& engine) const {
     engine.addSystem(std::make_unique<OsServices>(engine, !options_.headless));
     PhysicsWorld::install(engine);
+    LevelCatalog& levels = LevelCatalog::install(engine);
+    if (!options_.levelsDir.empty()) levels.setLevelsDir(options_.levelsDir);
     VehiclePackage& vehicles = VehiclePackage::install(engine);
     if (const InputSystem* input = engine.system<InputSystem>())
         vehicles.setDesktopInput(&engine.addSystem(std::make_unique<DesktopDrivingInput>(*input)));
