@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/DisplayText.h"
+#include "menu/MainmenuScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -267,6 +268,30 @@ TEST_F(DestroymeTest, RestartAndHomeRunTheBarToTheirScene) {
         EXPECT_EQ(engine->activeSceneIndex(), c.scene);
         EXPECT_EQ(engine->sceneLoadCount(), loads + 1);
     }
+}
+
+TEST_F(DestroymeTest, TheGaragesBrowsedBusDrivesWhileTheSavedBusGivesLookPassengersAndHorn) {
+    // A menu that showed bus 3 last, gone before its first frame.
+    GameObject& menu = engine->createObject("menu");
+    menu.setActive(false);
+    menu.addComponent<MainmenuScript>().currentcar = 3;
+    menu.setActive(true);
+    menu.setActive(false);
+    startLevel(0, 5, 1);
+    destroyme& m = dm();
+    EXPECT_EQ(m.selectedBus(), 3);
+    EXPECT_TRUE(m.bus[3]->activeSelf());
+    EXPECT_FALSE(m.bus[1]->activeSelf());
+    EXPECT_EQ(m.bus[3]->getComponent<VehicleController>()->maxspeed, 110.0f);
+    EXPECT_NEAR(
+        glm::distance(m.bus[3]->transform().position(), gps().position[5]->transform().position()),
+        0.0f, 0.05f);
+    EXPECT_TRUE(hook(1, "PASSENGER").activeSelf());
+    EXPECT_FALSE(hook(3, "PASSENGER").activeSelf());
+    m.speed(60);
+    EXPECT_EQ(m.bus[3]->getComponent<VehicleController>()->maxspeed, 60.0f);
+    m.hornsound();
+    EXPECT_EQ(m.hornAudiosource->clip(), m.bus2horn[0]);
 }
 
 TEST_F(DestroymeTest, SpeedCapsTheSelectedBus) {

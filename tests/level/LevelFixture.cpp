@@ -58,7 +58,9 @@ GameObject& bus(GameObject& parent, int index, std::shared_ptr<Material> paint) 
     GameObject& b = child(parent, "bus" + std::to_string(index), false);
     b.setTag("Player");
     b.addComponent<Rigidbody>(8000.0f);
-    b.addComponent<BoxCollider>(glm::vec3(2.5f, 3.0f, 10.0f), glm::vec3(0.0f, 1.5f, 0.0f));
+    // As on the game's buses: the body on the tagged bus, its box on an untagged child.
+    child(b, "Chassis")
+        .addComponent<BoxCollider>(glm::vec3(2.5f, 3.0f, 10.0f), glm::vec3(0.0f, 1.5f, 0.0f));
     b.addComponent<VehicleController>();
     b.addComponent<playercontrol>();
     b.addComponent<PLAYER>();
