@@ -40,8 +40,17 @@ class RoadAutopilotTest : public ProvingGroundFixture {
         for (int i = 0; pilot.driving() && i < static_cast<int>((seconds + 5.0) / frame); ++i) {
             engine->frame(frame);
             top_ = std::max(top_, player().speed());
+            trackWidest(pilot);
         }
         return pilot;
+    }
+    // How far the vehicle's centre strays from the path, once on it.
+    void trackWidest(const RoadAutopilot& pilot) {
+        const glm::vec3 p = playerObject().transform().position();
+        const float along = pilot.path().nearest(p, 0.0f, pilot.path().length());
+        if (along < 1.0f) return;
+        const glm::vec3 c = pilot.path().pointAt(along);
+        wide_ = std::max(wide_, glm::distance(glm::vec2(c.x, c.z), glm::vec2(p.x, p.z)));
     }
     bool standsIn(const char* zone) {
         return boxOf(*engine->find(zone)).covers(playerObject().transform().position()) &&
@@ -54,6 +63,7 @@ class RoadAutopilotTest : public ProvingGroundFixture {
         return false;
     }
     float top_ = 0.0f;
+    float wide_ = 0.0f;
 };
 
 TEST_F(RoadAutopilotTest, StopsInsideBoxesDownTheStraight) {
@@ -78,16 +88,62 @@ TEST_F(RoadAutopilotTest, StopsInsideBoxesDownTheStraight) {
 }
 
 TEST_F(RoadAutopilotTest, TakesTheCornerAndTheCurveOnTheRoad) {
-    // The same drive at 60 and 30 frames a second: the autopilot works in physics steps.
-    for (const double frame : {kFrame, 1.0 / 30.0}) {
-        SCOPED_TRACE(frame);
+    // At 60 and 30 frames a second (the autopilot works in physics steps, the on-screen
+    // buttons in frames), and with the keyboard driving the bus directly.
+    struct Case {
+        double frame;
+        VehicleInputSource source;
+    };
+    for (const Case& c :
+         {Case{kFrame, VehicleInputSource::Mobile}, Case{1.0 / 30.0, VehicleInputSource::Mobile},
+          Case{kFrame, VehicleInputSource::KeyboardGamepad}}) {
+        SCOPED_TRACE(c.frame);
         SetUp();
-        RoadAutopilot& pilot = drive(roundTheCorner(), "Depot", 120.0, frame);
+        package().settings().inputSource = c.source;
+        RoadAutopilot& pilot = drive(roundTheCorner(), "Depot", 120.0, c.frame);
         EXPECT_EQ(pilot.status(), RoadAutopilot::Status::Arrived)
             << static_cast<int>(pilot.status()) << " after " << pilot.elapsed() << " s, "
             << pilot.distanceToGo() << " m to go";
         EXPECT_TRUE(standsIn("Depot"));
         EXPECT_LT(pilot.elapsed(), 80.0);
+        // The centre stays well on the 10 m road, round the corner too.
+        EXPECT_LT(wide_, 4.0f);
+        wide_ = 0.0f;
+    }
+}
+
+TEST_F(RoadAutopilotTest, FailsWithItsReasonAndLetsGoOfTheButtons) {
+    struct Case {
+        const char* name;
+        std::vector<PathPoint> path;
+        double seconds;
+        void (*prepare)(Engine&);
+        RoadAutopilot::Status status;
+    };
+    // A road 40 m to the side of the bus.
+    auto aside = roundTheCorner();
+    for (PathPoint& p : aside) p.position.x -= 40.0f;
+    const Case cases[] = {
+        {"time too short", roundTheCorner(), 20.0, nullptr, RoadAutopilot::Status::TimeUp},
+        {"off the road", aside, 120.0, nullptr, RoadAutopilot::Status::OffRoad},
+        {"blocked", roundTheCorner(), 120.0,
+         [](Engine& e) { e.find("Barrier")->getComponent<BoxCollider>()->setTrigger(false); },
+         RoadAutopilot::Status::Stuck},
+        {"no path", {}, 120.0, nullptr, RoadAutopilot::Status::OffRoad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.prepare) c.prepare(*engine);
+        RoadAutopilot& pilot = drive(c.path, "Depot", c.seconds);
+        EXPECT_EQ(pilot.status(), c.status) << static_cast<int>(pilot.status());
+        EXPECT_FALSE(anyButtonHeld());
+        if (!c.path.empty()) {
+            EXPECT_GT(pilot.distanceToGo(), 10.0f);
+        }
+        if (c.status == RoadAutopilot::Status::TimeUp) {
+            EXPECT_NEAR(pilot.elapsed(), 20.0, 0.05);
+        }
     }
 }
 
