@@ -119,6 +119,7 @@ int Application::run() {
         std::cerr << "busline: no scene with build index " << options_.startScene << std::endl;
         return 2;
     }
+    if (onReady_) onReady_(engine);
     engine.loadSceneAsync(options_.startScene);
     const int rc = options_.headless
                        ? runHeadless(engine)

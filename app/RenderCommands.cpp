@@ -1,10 +1,12 @@
 #include "app/RenderCommands.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AutomationDriver.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
@@ -15,6 +17,8 @@ namespace bl {
 namespace {
 
 using Args = std::vector<std::string>;
+
+constexpr int kScriptPad = 1000;  // the id of the pad a script plugs in
 
 std::string pathOf(const GameObject& g) {
     std::string path = g.name();
@@ -50,10 +54,33 @@ Button* findButton(const Args& a, Engine& e, std::string& error) {
     return nullptr;
 }
 
+// Where a player would click the button: its centre, when nothing lies over it there.
+std::optional<glm::vec2> clickPoint(Button& b, CommandContext& c, std::string& error) {
+    auto* ui = c.engine.system<UiSystem>();
+    if (!ui) {
+        error = "no UI in this run";
+        return std::nullopt;
+    }
+    const std::vector<UiNode> nodes = ui->layout();
+    for (const UiNode& n : nodes) {
+        if (n.button != &b) continue;
+        const glm::vec2 at = n.rect.center();
+        if (const UiNode* top = ui->hitTest(nodes, at); !top || top->button != &b) {
+            error = pathOf(b.gameObject()) + " is covered at its centre" +
+                    (top ? " by " + pathOf(*top->object) : "");
+            return std::nullopt;
+        }
+        return at;
+    }
+    error = pathOf(b.gameObject()) + " is not on a canvas";
+    return std::nullopt;
+}
+
 std::string press(const Args& a, CommandContext& c) {
     std::string error;
     Button* b = findButton(a, c.engine, error);
     if (!b) return error;
+    if (!clickPoint(*b, c, error)) return error;
     b->click();
     return "";
 }
@@ -62,22 +89,57 @@ std::string click(const Args& a, CommandContext& c) {
     std::string error;
     Button* b = findButton(a, c.engine, error);
     if (!b) return error;
-    auto* ui = c.engine.system<UiSystem>();
     auto* input = c.engine.system<InputSystem>();
-    if (!ui || !input) return "no UI in this run";
-    const std::vector<UiNode> nodes = ui->layout();
-    for (const UiNode& n : nodes) {
-        if (n.button != b) continue;
-        const glm::vec2 at = n.rect.center();
-        if (const UiNode* top = ui->hitTest(nodes, at); !top || top->button != b)
-            return pathOf(b->gameObject()) + " is covered at its centre";
-        input->inject(InputEvent::pointerMove(at));
-        input->inject(InputEvent::pointerDown(at));
-        input->inject(InputEvent::pointerUp(at));
-        c.runFrames(1);
-        return "";
-    }
-    return pathOf(b->gameObject()) + " is not on a canvas";
+    if (!input) return "no input in this run";
+    const auto at = clickPoint(*b, c, error);
+    if (!at) return error;
+    input->inject(InputEvent::pointerMove(*at));
+    input->inject(InputEvent::pointerDown(*at));
+    input->inject(InputEvent::pointerUp(*at));
+    c.runFrames(1);
+    return "";
+}
+
+// A key stroke (down and up) through the input path a window's keyboard uses, then one frame.
+std::string key(const Args& a, CommandContext& c) {
+    const auto k = a.size() == 1 ? InputNames::key(a[0]) : std::nullopt;
+    if (!k) return "usage: key NAME (" + InputNames::keyList() + ")";
+    auto* input = c.engine.system<InputSystem>();
+    if (!input) return "no input in this run";
+    input->inject(InputEvent::keyDown(*k));
+    input->inject(InputEvent::keyUp(*k));
+    c.runFrames(1);
+    return "";
+}
+
+// A gamepad button press and release, then one frame; the first use plugs a pad in.
+std::string pad(const Args& a, CommandContext& c) {
+    const auto b = a.size() == 1 ? InputNames::gamepadButton(a[0]) : std::nullopt;
+    if (!b) return "usage: pad BUTTON (" + InputNames::gamepadButtonList() + ")";
+    auto* input = c.engine.system<InputSystem>();
+    if (!input) return "no input in this run";
+    int id = kScriptPad;
+    if (input->gamepads().empty())
+        input->inject({InputEvent::Type::GamepadAdded, {}, 0, id});
+    else
+        id = input->gamepads().front().id;
+    input->inject(InputEvent::gamepadButton(id, *b, true));
+    input->inject(InputEvent::gamepadButton(id, *b, false));
+    c.runFrames(1);
+    return "";
+}
+
+// The keyboard focus is on the object at PATH (or a path ending in it).
+std::string expectFocus(const Args& a, CommandContext& c) {
+    if (a.size() != 1) return "usage: expect-focus PATH";
+    auto* ui = c.engine.system<UiSystem>();
+    if (!ui) return "no UI in this run";
+    const GameObject* f = ui->focused();
+    const std::string path = f ? pathOf(*f) : "";
+    const bool match =
+        f && (path == a[0] || (path.size() > a[0].size() && path.ends_with("/" + a[0])));
+    if (match) return "";
+    return "the focus is " + (f ? "on " + path : std::string("on nothing")) + ", not on " + a[0];
 }
 
 std::string listButtons(const Args&, CommandContext& c) {
@@ -129,6 +191,9 @@ std::string expectNotBlank(const Args& a, CommandContext& c) {
 void RenderCommands::registerAll(AutomationDriver& driver) {
     driver.addCommand("press", "press OPERATION [ARG]", press);
     driver.addCommand("click", "click OPERATION [ARG]", click);
+    driver.addCommand("key", "key NAME", key);
+    driver.addCommand("pad", "pad BUTTON", pad);
+    driver.addCommand("expect-focus", "expect-focus PATH", expectFocus);
     driver.addCommand("list-buttons", "list-buttons", listButtons);
     driver.addCommand("screenshot", "screenshot FILE.png", screenshot);
     driver.addCommand("expect-not-blank", "expect-not-blank", expectNotBlank);

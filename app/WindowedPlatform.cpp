@@ -43,7 +43,24 @@ void WindowedPlatform::installHeadless(const AppOptions& options) {
     engine_.addSystem(std::make_unique<DeviceInfo>());
 }
 
+// Without a display SDL falls back to its offscreen driver, where the game would run unseen at
+// full speed; only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+std::string WindowedPlatform::noDisplayReason() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::string("cannot start SDL video: ") + SDL_GetError();
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver != "offscreen" && driver != "dummy") || (asked && driver == asked)) return "";
+    return "no display to open a window on (DISPLAY and WAYLAND_DISPLAY name none that answers)";
+}
+
 bool WindowedPlatform::installWindowed(const AppOptions& options, std::ostream& err) {
+    if (const std::string why = noDisplayReason(); !why.empty()) {
+        err << "busline: " << why << "; run with --headless to play without a window" << std::endl;
+        return false;
+    }
     WindowOptions w;
     w.width = options.windowWidth;
     w.height = options.windowHeight;
@@ -70,19 +87,20 @@ bool WindowedPlatform::installWindowed(const AppOptions& options, std::ostream& 
 
 void WindowedPlatform::onWindowEvent(const void* sdlEvent) {
     const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
+    // The frame is drawn at the drawable size, read again whenever it may have changed.
+    if (e.type == SDL_WINDOWEVENT && SdlWindow::resizes(e.window))
+        render_->setScreenSize(window_->drawableSize());
     if (e.type == SDL_QUIT) {
         if (!engine_.quitRequested()) engine_.quit();
     } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
         window_->toggleFullscreen();
-    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         render_->setScreenSize(window_->drawableSize());
-    } else if (e.type == SDL_WINDOWEVENT && engine_.hasService<AdNetwork>()) {
-        // Leaving and coming back to the window is what the ad network calls the app's state.
-        const auto ev = e.window.event;
-        if (ev == SDL_WINDOWEVENT_MINIMIZED || ev == SDL_WINDOWEVENT_FOCUS_LOST)
-            engine_.service<AdNetwork>().setAppState(AppState::Background);
-        if (ev == SDL_WINDOWEVENT_RESTORED || ev == SDL_WINDOWEVENT_FOCUS_GAINED)
-            engine_.service<AdNetwork>().setAppState(AppState::Foreground);
+    } else if (e.type == SDL_WINDOWEVENT) {
+        // Minimizing or hiding the window and bringing it back is what the ad network calls
+        // the app's state.
+        const auto changed = appState_.onWindowEvent(e.window.event);
+        if (changed && engine_.hasService<AdNetwork>())
+            engine_.service<AdNetwork>().setAppState(*changed);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/AppOptions.h"
+#include "app/WindowAppState.h"
 #include "platform/render/SdlWindow.h"
 
 namespace bl {
@@ -31,11 +33,14 @@ class WindowedPlatform {
     explicit WindowedPlatform(Engine& engine) : engine_(engine) {}
     void installHeadless(const AppOptions& options);
     bool installWindowed(const AppOptions& options, std::ostream& err);
+    // Empty when a real display answers; otherwise why no window can be shown.
+    static std::string noDisplayReason();
     void onWindowEvent(const void* sdlEvent);
 
     Engine& engine_;
     std::unique_ptr<SdlWindow> window_;
     RenderSystem* render_ = nullptr;
+    WindowAppState appState_;
 };
 
 }  // namespace bl

@@ -95,6 +95,7 @@ void MainmenuScript::onFirstFrame() {
     engine().guard(this, "onFirstFrame", [&] { Control(p.getInt(SaveKeys::kControl)); });
     engine().guard(this, "onFirstFrame", [&] { Control2(p.getInt(SaveKeys::kControl2)); });
     p.setInt(SaveKeys::kSpecOpen, 0);
+    showVolumes();
 }
 
 void MainmenuScript::adcoin() {
@@ -167,6 +168,22 @@ void MainmenuScript::exitexit() {
 void MainmenuScript::changemusic() {
     click();
     SoundManager::_SoundManager->playMainMenuSounds(musicvalue->value());
+}
+
+void MainmenuScript::changevolume() {
+    prefs().setFloat(SaveKeys::kVol, volumevalue->value());
+    SoundManager::_SoundManager->changeVolume();
+}
+
+void MainmenuScript::changesound() {
+    prefs().setFloat(SaveKeys::kSfxVol, soundvalue->value());
+    SoundManager::_SoundManager->sfxVolume();
+}
+
+// The sliders start where the saved volumes are, without writing them back.
+void MainmenuScript::showVolumes() {
+    volumevalue->setValueWithoutNotify(prefs().getFloat(SaveKeys::kVol, 1.0f));
+    soundvalue->setValueWithoutNotify(prefs().getFloat(SaveKeys::kSfxVol, 1.0f));
 }
 
 void MainmenuScript::toshare() {

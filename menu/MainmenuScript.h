@@ -34,6 +34,7 @@ class MainmenuScript : public Behaviour {
     Objects control;   // markers of the controller choice: touch buttons, gyro, steering wheel
     Objects control1;  // markers of the button layout choice: standard, alternative
     Ref<Slider> musicvalue, soundvalue, slider;
+    Ref<Slider> volumevalue;  // the overall volume
     Ref<Text> percentage_txt;
     std::string storePageUrl;  // what sharing sends
 
@@ -73,7 +74,10 @@ class MainmenuScript : public Behaviour {
     void toexit();
     void exitexit();
     void changemusic();
-    void changesound() {}
+    // The settings' volume sliders: the overall volume ("Vol") and the effects volume
+    // ("SFXVol"), saved and applied through the sound manager.
+    void changevolume();
+    void changesound();
     void toshare();
     void toopenlink(const std::string& url);
     void quit();
@@ -108,6 +112,7 @@ class MainmenuScript : public Behaviour {
     Routine loadingRoutine();
     void click();
     void setCurrentcar(int index);
+    void showVolumes();
     const Objects& levelButtons(int mode) const;
     Objects* customizationViews(int bus);
     PrefStore& prefs() const;

@@ -95,8 +95,10 @@ void floorAndCeiling(GameObject& env) {
         size, glm::vec2(1.0f),
         glm::rotate(at({0.0f, kCeiling, kHallMidZ}), glm::radians(180.0f), glm::vec3(1, 0, 0)));
     ceiling.newSubMesh();
+    // Lamps hang over the spots only: over the open floor in front they would sit, glaring
+    // white, right behind the titles of the start view.
     for (int i = 0; i < BusPrefabs::kCount; ++i)
-        for (float z : {-6.0f, 0.0f, 6.0f, 14.0f, 24.0f})
+        for (float z : {-4.5f, 0.0f, 4.5f})
             ceiling.box({1.2f, 0.12f, 4.0f},
                         at(GarageShowroom::spotPosition(i) + glm::vec3(0.0f, kCeiling - 0.1f, z)));
     renderer(env, "ceiling", ceiling,
@@ -215,6 +217,20 @@ void views(Scene& scene, GarageViews& out) {
 }
 
 }  // namespace
+
+GameObject& GarageShowroom::emblem(GameObject& environment) {
+    // The disc spins about the vertical; its radius clears the back wall with room to spare.
+    constexpr float kRadius = 1.4f;
+    const glm::mat4 facing = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});
+    MeshBuilder mb;
+    mb.cylinder(kRadius, 0.14f, 32, facing).newSubMesh();
+    mb.cylinder(kRadius * 0.62f, 0.18f, 32, facing);
+    GameObject& g = renderer(environment, "emblem", mb,
+                             {material("garage_emblem_rim", {0.85f, 0.62f, 0.16f}, 0.8f, 0.6f),
+                              material("garage_emblem_face", {0.08f, 0.2f, 0.45f}, 0.2f, 0.5f)});
+    g.transform().setPosition(spotPosition(2) + glm::vec3(0.0f, 6.3f, kBackZ + 2.0f * kRadius));
+    return g;
+}
 
 glm::vec3 GarageShowroom::spotPosition(int index) {
     return {(static_cast<float>(index) - 2.0f) * kSpotSpacing, 0.0f, 0.0f};

@@ -6,6 +6,7 @@
 
 namespace bl {
 
+class GameObject;
 class Scene;
 
 // The main menu's 3D garage: a hall with five parking spots in a row along X, the five buses on
@@ -19,6 +20,10 @@ class GarageShowroom {
     static GarageViews build(Scene& scene);
     // Ground point under the middle of spot `index` (0..4).
     static glm::vec3 spotPosition(int index);
+    // A child "emblem" of the hall: a gold medallion facing the hall high on the back wall over
+    // the middle spot, clear of the ceiling lamps and of the titles over the start view. It is
+    // not lit from inside, so a title in front of it keeps its contrast.
+    static GameObject& emblem(GameObject& environment);
 };
 
 }  // namespace bl

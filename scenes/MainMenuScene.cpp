@@ -15,6 +15,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -245,14 +246,19 @@ void settingsPage(Build& ui) {
     choiceRow(ui, page, "Control", {"Buttons", "Tilt", "Wheel"}, 270, &Menu::Control, m.control);
     ui.kit.label(page, "layoutlabel", "Button layout", {0.5f, 0}, {0, 420}, {800, 60}, 40.0f, true);
     choiceRow(ui, page, "Control2", {"Standard", "Alternative"}, 490, &Menu::Control2, m.control1);
-    ui.kit.label(page, "musiclabel", "Music", {0.5f, 0}, {-300, 660}, {300, 60}, 40.0f, true);
+    ui.kit.label(page, "volumelabel", "Volume", {0.5f, 0}, {-300, 625}, {300, 60}, 40.0f, true);
+    Slider& volume =
+        ui.kit.slider(page, "volumevalue", {0.5f, 0}, {150, 635}, {600, 40}, 0.0f, 1.0f, 1.0f);
+    volume.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changevolume(); };
+    m.volumevalue = &volume;
+    ui.kit.label(page, "musiclabel", "Music", {0.5f, 0}, {-300, 715}, {300, 60}, 40.0f, true);
     Slider& music =
-        ui.kit.slider(page, "musicvalue", {0.5f, 0}, {150, 675}, {600, 40}, 0.0f, 1.0f, 0.57f);
+        ui.kit.slider(page, "musicvalue", {0.5f, 0}, {150, 725}, {600, 40}, 0.0f, 1.0f, 0.57f);
     music.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changemusic(); };
     m.musicvalue = &music;
-    ui.kit.label(page, "soundlabel", "Sound", {0.5f, 0}, {-300, 760}, {300, 60}, 40.0f, true);
+    ui.kit.label(page, "soundlabel", "Effects", {0.5f, 0}, {-300, 805}, {300, 60}, 40.0f, true);
     Slider& sound =
-        ui.kit.slider(page, "soundvalue", {0.5f, 0}, {150, 775}, {600, 40}, 0.0f, 1.0f, 1.0f);
+        ui.kit.slider(page, "soundvalue", {0.5f, 0}, {150, 815}, {600, 40}, 0.0f, 1.0f, 1.0f);
     sound.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changesound(); };
     m.soundvalue = &sound;
     opButton(ui, page, "exitsetting", "Done", {0.5f, 1}, {0, -60}, &Menu::exitsetting);
@@ -352,13 +358,7 @@ void wireGarage(Scene& scene, Menu& m) {
                                                  v.startcameraposition->transform().rotation());
     v.camera->addComponent<DragCamera>();
     // A spinning emblem over the hall and a spare wheel on a stand that the player can turn.
-    GameObject& emblem = v.environment->createChild("emblem");
-    emblem.transform().setPosition(GarageShowroom::spotPosition(2) + glm::vec3(0, 7.5f, 6));
-    emblem.addComponent<MeshRenderer>(
-        MeshBuilder::makeCylinder(1.2f, 0.2f, 32),
-        v.bus[0]->findChild("lights")->getComponent<MeshRenderer>()->sharedMaterial());
-    emblem.transform().setEulerAngles({90, 0, 0});
-    emblem.addComponent<Rotate>();
+    GarageShowroom::emblem(*v.environment).addComponent<Rotate>();
     GameObject& spare = v.environment->createChild("sparewheel");
     spare.transform().setPosition(GarageShowroom::spotPosition(0) + glm::vec3(-5, 1, 3));
     spare.addComponent<MeshRenderer>(
@@ -367,6 +367,31 @@ void wireGarage(Scene& scene, Menu& m) {
     spare.transform().setEulerAngles({0, 0, 90});
     spare.addComponent<BoxCollider>().setSize({0.7f, 1.1f, 1.1f});
     spare.addComponent<rotate_object>();
+}
+
+// ---- keyboard and gamepad ---------------------------------------------------------------
+
+// Marks a page as a focus panel whose Back is its button bound to `back` (none when empty).
+void declarePanel(GameObject& page, const std::string& back) {
+    Button* found = nullptr;
+    for (Button* b : page.getComponentsInChildren<Button>(true))
+        if (b->operation() == back) found = b;
+    page.addComponent<FocusPanel>(found);
+}
+
+// Escape, Backspace and the pad's B do what each page's way back does; on the main page that
+// is the exit question.
+void declarePanels(Menu& m) {
+    declarePanel(*m.Mainmenu, "toexit");
+    declarePanel(*m.garage, "garagetomain");
+    declarePanel(*m.mode, "exitmode");
+    for (const auto& levels : m.levelspanel) declarePanel(*levels, "exitlevel");
+    declarePanel(*m.setting, "exitsetting");
+    declarePanel(*m.exit, "exitexit");
+    declarePanel(*m.customizationpanel, "backfromcustomization");
+    declarePanel(*m.comingsoon, "endcomingsoon");
+    declarePanel(*m.Daily_Reward, "closedailyreward");
+    declarePanel(*m.loading, "");
 }
 
 }  // namespace
@@ -393,6 +418,7 @@ void MainMenuScene::build(Scene& scene) {
     customizationPages(ui);
     firstRunPages(ui);
     loadingPage(ui);
+    declarePanels(menu);
     // The main page shows only once the first-run check has decided.
     menu.Mainmenu->setActive(false);
 }

@@ -22,6 +22,10 @@ void SoundManager::onLoad() {
     sfxSource->setLoop(false);
     levelFail_CompleteSource->setPlayOnAwake(false);
     levelFail_CompleteSource->setLoop(false);
+    // The player's saved volumes hold from the first sound on.
+    if (_SoundManager.get() != this) return;
+    if (engine().system<AudioSystem>()) changeVolume();
+    sfxVolume();
 }
 
 void SoundManager::play(AudioSource& source, const Clip& clip) {

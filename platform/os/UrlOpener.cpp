@@ -5,10 +5,30 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 extern char** environ;
 
 namespace bl {
+
+namespace {
+
+std::string exitDescription(int status) {
+    if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
+    return "ended";
+}
+
+}  // namespace
+
+UrlOpener::UrlOpener(bool launch, std::string program)
+    : launch_(launch), program_(std::move(program)) {}
+
+UrlOpener::~UrlOpener() {
+    // Openers still running are left to finish; once this process ends they are init's.
+    reap();
+}
 
 bool UrlOpener::isAllowed(const std::string& url) {
     std::string lower(url.substr(0, 8));
@@ -21,19 +41,35 @@ bool UrlOpener::isAllowed(const std::string& url) {
                         [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
-bool UrlOpener::open(const std::string& url) {
-    if (!isAllowed(url)) return false;
+std::string UrlOpener::open(const std::string& url) {
+    if (!isAllowed(url)) return "only http and https links open";
+    if (launch_) {
+        // The address starts with http(s)://, so the opener cannot take it for an option.
+        std::string program = program_;
+        std::string address = url;
+        char* argv[] = {program.data(), address.data(), nullptr};
+        pid_t pid = 0;
+        if (const int err = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ))
+            return err == ENOENT ? "no link opener is installed (" + program_ + " not found)"
+                                 : "cannot start " + program_ + ": " + std::strerror(err);
+        children_.push_back(pid);
+    }
     opened_.push_back(url);
-    if (!launch_) return true;
-    // The address starts with http(s)://, so the opener cannot take it for an option.
-    std::string program = "xdg-open";
-    std::string address = url;
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    // Reap it without blocking the frame; xdg-open hands over to the browser and exits.
-    waitpid(pid, nullptr, WNOHANG);
-    return true;
+    return "";
+}
+
+std::vector<std::string> UrlOpener::reap() {
+    std::vector<std::string> failures;
+    std::erase_if(children_, [&](pid_t pid) {
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == 0) return false;
+        if (r == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            failures.push_back("The link opener " + program_ + " " + exitDescription(status));
+        // r < 0: someone else collected it; nothing is left to wait for.
+        return true;
+    });
+    return failures;
 }
 
 }  // namespace bl

@@ -19,6 +19,13 @@ void pushSpriteVertex(std::vector<float>& out, const glm::vec3& p, const glm::ve
     out.insert(out.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
 }
 
+// Colour blends by the source's alpha; alpha itself composites "over", so what is drawn on an
+// opaque background stays opaque.
+void blendOver() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 }  // namespace
 
 GlRenderBackend::GlRenderBackend(SdlWindow* window) : window_(window) {
@@ -103,6 +110,9 @@ bool GlRenderBackend::capture(const RenderFrame& frame, Bitmap& out, std::string
         out.rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+        // The window shows colour only; a cleared or blended alpha below 1 would make the
+        // picture lighter than the window in any viewer that honours it.
+        for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
         // GL rows start at the bottom.
         const std::size_t row = static_cast<std::size_t>(w) * 4;
         for (int y = 0; y < h / 2; ++y)
@@ -170,8 +180,7 @@ void GlRenderBackend::drawPass(const RenderFrame& frame, const CameraPass& pass,
     lit_->set("uDetailTex", 1);
     glDisable(GL_BLEND);
     drawItems(frame, pass, pass.opaque);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    blendOver();
     glDepthMask(GL_FALSE);
     drawParticles(pass);
     lit_->use();
@@ -275,8 +284,7 @@ void GlRenderBackend::drawOverlay(const RenderFrame& frame) {
     if (frame.overlay.batches().empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    blendOver();
     glViewport(0, 0, frame.size.x, frame.size.y);
     sprite_->use();
     sprite_->set("uMatrix", glm::ortho(0.0f, static_cast<float>(frame.size.x),

@@ -52,8 +52,27 @@ void SdlWindow::swap() {
 }
 
 void SdlWindow::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        fullscreen_ = on;
+    if (on == fullscreen_) return;
+    if (on) SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    fullscreen_ = on;
+    // Without a window manager nobody restores the old size, and SDL goes on reporting the
+    // desktop's while the window is its old size: the frame would be drawn too big. Setting
+    // the size again makes both agree.
+    if (!on) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+}
+
+bool SdlWindow::resizes(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace bl

@@ -31,10 +31,13 @@ class SdlWindow {
     glm::ivec2 drawableSize() const;
     void swap();
     bool fullscreen() const { return fullscreen_; }
+    // Desktop fullscreen; leaving it gives the window back the size it had before.
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     // Whether swaps wait for the display; when not, the app paces frames itself.
     bool vsync() const { return vsync_; }
+    // Whether a window event may have changed the drawable size.
+    static bool resizes(const SDL_WindowEvent& e);
 
   private:
     SdlWindow() = default;
@@ -43,6 +46,7 @@ class SdlWindow {
     SDL_GLContext context_ = nullptr;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    glm::ivec2 windowedSize_{0, 0};
 };
 
 }  // namespace bl

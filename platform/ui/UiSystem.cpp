@@ -36,17 +36,32 @@ const UiNode* findNode(const std::vector<UiNode>& nodes, const GameObject* objec
     return nullptr;
 }
 
-glm::vec2 directionVector(UiSystem::Direction d) {
-    switch (d) {
-        case UiSystem::Direction::Up:
-            return {0, -1};
-        case UiSystem::Direction::Down:
-            return {0, 1};
-        case UiSystem::Direction::Left:
-            return {-1, 0};
-        default:
-            return {1, 0};
-    }
+FocusPanel* panelOf(const GameObject& object) {
+    FocusPanel* p = object.getComponentInParent<FocusPanel>();
+    return p && p->isActiveAndEnabled() ? p : nullptr;
+}
+
+const UiNode* findIn(const std::vector<const UiNode*>& nodes, const GameObject* object) {
+    if (!object) return nullptr;
+    for (const UiNode* n : nodes)
+        if (n->object == object) return n;
+    return nullptr;
+}
+
+// The candidates inside `panel` (all of them for none).
+std::vector<const UiNode*> insidePanel(const FocusPanel* panel,
+                                       const std::vector<const UiNode*>& candidates) {
+    std::vector<const UiNode*> out;
+    for (const UiNode* n : candidates)
+        if (!panel || panelOf(*n->object) == panel) out.push_back(n);
+    return out;
+}
+
+std::vector<UiRect> rectsOf(const std::vector<const UiNode*>& nodes) {
+    std::vector<UiRect> out;
+    out.reserve(nodes.size());
+    for (const UiNode* n : nodes) out.push_back(n->rect);
+    return out;
 }
 
 }  // namespace
@@ -154,6 +169,8 @@ void UiSystem::pointerDown(const glm::vec2& p, const std::vector<UiNode>& nodes)
         dragTarget_ = pick3d(p);
         return;
     }
+    // Keys carry on from the control the pointer used last.
+    if (focusable(*hit)) focusOn(hit->object);
     if (hit->slider && hit->slider->interactable()) {
         sliderDrag_ = hit->object;
         const float t = (p.x - hit->rect.min.x) / std::max(hit->rect.size().x, 1.0f);
@@ -185,72 +202,107 @@ void UiSystem::pointerMove(const glm::vec2& p, const glm::vec2& delta, bool held
         engine_.deliverPointerDrag(*target, PointerEvent{p, delta, 0});
 }
 
-void UiSystem::pointerUp(const glm::vec2& p, const std::vector<UiNode>& nodes) {
+bool UiSystem::pointerUp(const glm::vec2& p, const std::vector<UiNode>& nodes) {
     const UiNode* pressed = findNode(nodes, pressed_.get());
+    bool clicked = false;
     if (pressed && pressed->button) {
         pressed->button->setState(Button::State::Normal);
         // A click is a press and a release on the same button.
         const UiNode* hit = hitTest(nodes, p);
-        if (hit && hit->object == pressed->object) pressed->button->click();
+        if (hit && hit->object == pressed->object) clicked = pressed->button->click();
     }
     pressed_.reset();
     sliderDrag_.reset();
     dragTarget_.reset();
+    return clicked;
+}
+
+std::vector<const UiNode*> UiSystem::focusCandidates(const std::vector<UiNode>& nodes) const {
+    // Controls hidden under a panel, an ad or another control cannot take the focus.
+    std::vector<const UiNode*> out;
+    for (const UiNode& n : nodes)
+        if (focusable(n) && hitTest(nodes, n.rect.center()) == &n) out.push_back(&n);
+    return out;
+}
+
+void UiSystem::focusIn(FocusPanel* panel, const std::vector<const UiNode*>& candidates) {
+    const std::vector<const UiNode*> inside = insidePanel(panel, candidates);
+    if (panel)
+        if (const UiNode* back = findIn(inside, panel->lastFocus())) {
+            focusOn(back->object);
+            return;
+        }
+    if (const auto i = FocusNavigator::first(rectsOf(inside)))
+        focusOn(inside[*i]->object);
+    else
+        focus_.reset();
+}
+
+void UiSystem::focusOn(GameObject* control) {
+    focus_ = control;
+    if (FocusPanel* p = control ? panelOf(*control) : nullptr) p->remember(control);
+}
+
+void UiSystem::syncFocus(const std::vector<UiNode>& nodes) {
+    const std::vector<const UiNode*> candidates = focusCandidates(nodes);
+    // The open panel is the one of the top-most control that belongs to a panel.
+    FocusPanel* panel = nullptr;
+    for (auto it = candidates.rbegin(); it != candidates.rend() && !panel; ++it)
+        panel = panelOf(*(*it)->object);
+    const UiNode* current = findIn(candidates, focus_.get());
+    if (panel != openPanel_.get()) {
+        openPanel_ = panel;
+        // Leaving every panel (an ad on top) keeps a focus the overlay handed out.
+        if (panel || !current) focusIn(panel, candidates);
+    } else if (focus_ && !current) {
+        // The focused control went (hidden, covered, replaced): the nearest one in the panel.
+        focus_.reset();
+        float best = std::numeric_limits<float>::max();
+        for (const UiNode* n : insidePanel(panel, candidates))
+            if (const float d = glm::distance(n->rect.center(), focusRect_.center()); d < best) {
+                best = d;
+                focus_ = n->object;
+            }
+    }
+    if (const UiNode* f = findIn(candidates, focus_.get())) {
+        focusRect_ = f->rect;
+        focusOn(f->object);
+    }
 }
 
 void UiSystem::moveFocus(Direction d) {
-    const std::vector<UiNode> nodes = layout();
-    // Controls hidden under a panel drawn above them cannot take the focus.
-    std::vector<const UiNode*> candidates;
-    for (const UiNode& n : nodes)
-        if (focusable(n) && hitTest(nodes, n.rect.center()) == &n) candidates.push_back(&n);
+    moveFocus(d, layout());
+}
+
+void UiSystem::moveFocus(Direction d, const std::vector<UiNode>& nodes) {
+    const std::vector<const UiNode*> candidates = focusCandidates(nodes);
+    const bool wasVisible = focusVisible_;
     focusVisible_ = true;
-    if (candidates.empty()) {
-        focus_.reset();
+    const UiNode* from = findIn(candidates, focus_.get());
+    if (!from) {
+        focusIn(openPanel_.get(), candidates);
+        if (!focus_) focusIn(nullptr, candidates);
         return;
     }
-    auto current = std::find_if(candidates.begin(), candidates.end(),
-                                [&](const UiNode* n) { return n->object == focus_.get(); });
-    if (current == candidates.end()) {
-        // First focus: the top-left control.
-        const auto first = std::min_element(
-            candidates.begin(), candidates.end(), [](const UiNode* a, const UiNode* b) {
-                const glm::vec2 ca = a->rect.center(), cb = b->rect.center();
-                return ca.y != cb.y ? ca.y < cb.y : ca.x < cb.x;
-            });
-        focus_ = (*first)->object;
-        return;
-    }
-    const UiNode& from = **current;
-    if (from.slider && (d == Direction::Left || d == Direction::Right)) {
-        Slider& s = *from.slider;
+    // The first navigation key only shows where the focus is.
+    if (!wasVisible) return;
+    if (from->slider && (d == Direction::Left || d == Direction::Right)) {
+        Slider& s = *from->slider;
         const float range = s.maxValue() - s.minValue();
         const float step = s.wholeNumbers() && std::abs(range) <= 20.0f ? 1.0f : range * 0.05f;
         s.setValue(s.value() + (d == Direction::Right ? step : -step));
         return;
     }
     if (d == Direction::Next) {
-        focus_ = candidates[static_cast<std::size_t>(current - candidates.begin() + 1) %
-                            candidates.size()]
-                     ->object;
+        const auto at = std::find(candidates.begin(), candidates.end(), from) - candidates.begin();
+        focusOn(candidates[static_cast<std::size_t>(at + 1) % candidates.size()]->object);
         return;
     }
-    const glm::vec2 dir = directionVector(d);
-    const UiNode* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    for (const UiNode* n : candidates) {
-        if (n == &from) continue;
-        const glm::vec2 v = n->rect.center() - from.rect.center();
-        const float along = glm::dot(v, dir);
-        if (along <= 1.0f) continue;
-        const float across = std::abs(v.x * dir.y - v.y * dir.x);
-        const float score = along + 2.0f * across;
-        if (score < bestScore) {
-            bestScore = score;
-            best = n;
-        }
-    }
-    if (best) focus_ = best->object;
+    std::vector<const UiNode*> others;
+    for (const UiNode* n : candidates)
+        if (n != from) others.push_back(n);
+    if (const auto i = FocusNavigator::nearest(from->rect, rectsOf(others), d))
+        focusOn(others[*i]->object);
 }
 
 void UiSystem::submitFocused() {
@@ -259,41 +311,80 @@ void UiSystem::submitFocused() {
     if (auto* b = f->getComponent<Button>()) b->click();
 }
 
-void UiSystem::handle(const InputEvent& e, const std::vector<UiNode>& nodes) {
+bool UiSystem::pressBack() {
+    FocusPanel* panel = openPanel_.get();
+    Button* back = panel ? panel->back() : nullptr;
+    return back && back->click();
+}
+
+bool UiSystem::handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
+    switch (k) {
+        case Key::Up:
+            moveFocus(Direction::Up, nodes);
+            return false;
+        case Key::Down:
+            moveFocus(Direction::Down, nodes);
+            return false;
+        case Key::Left:
+            moveFocus(Direction::Left, nodes);
+            return false;
+        case Key::Right:
+            moveFocus(Direction::Right, nodes);
+            return false;
+        case Key::Tab:
+            moveFocus(Direction::Next, nodes);
+            return false;
+        case Key::Return:
+        case Key::Space:
+            if (repeat) return false;
+            submitFocused();
+            return true;
+        case Key::Escape:
+        case Key::Backspace:
+            return !repeat && pressBack();
+        default:
+            return false;
+    }
+}
+
+bool UiSystem::handlePad(GamepadButton b, const std::vector<UiNode>& nodes) {
+    switch (b) {
+        case GamepadButton::DpadUp:
+            return handleKey(Key::Up, false, nodes);
+        case GamepadButton::DpadDown:
+            return handleKey(Key::Down, false, nodes);
+        case GamepadButton::DpadLeft:
+            return handleKey(Key::Left, false, nodes);
+        case GamepadButton::DpadRight:
+            return handleKey(Key::Right, false, nodes);
+        case GamepadButton::A:
+            return handleKey(Key::Return, false, nodes);
+        case GamepadButton::B:
+            return pressBack();
+        default:
+            return false;
+    }
+}
+
+bool UiSystem::handle(const InputEvent& e, const std::vector<UiNode>& nodes) {
     using T = InputEvent::Type;
     const auto* input = engine_.system<InputSystem>();
     switch (e.type) {
         case T::PointerDown:
             if (e.code == static_cast<int>(MouseButton::Left)) pointerDown(e.position, nodes);
-            break;
+            return false;
         case T::PointerUp:
-            if (e.code == static_cast<int>(MouseButton::Left)) pointerUp(e.position, nodes);
-            break;
+            return e.code == static_cast<int>(MouseButton::Left) && pointerUp(e.position, nodes);
         case T::PointerMove:
             pointerMove(e.position, input ? input->pointerDelta() : glm::vec2(0.0f),
                         input && input->pointerHeld(MouseButton::Left), nodes);
-            break;
-        case T::KeyDown: {
-            const auto k = static_cast<Key>(e.code);
-            if (k == Key::Up) moveFocus(Direction::Up);
-            if (k == Key::Down) moveFocus(Direction::Down);
-            if (k == Key::Left) moveFocus(Direction::Left);
-            if (k == Key::Right) moveFocus(Direction::Right);
-            if (k == Key::Tab) moveFocus(Direction::Next);
-            if ((k == Key::Return || k == Key::Space) && !e.repeat) submitFocused();
-            break;
-        }
-        case T::GamepadButtonDown: {
-            const auto b = static_cast<GamepadButton>(e.code);
-            if (b == GamepadButton::DpadUp) moveFocus(Direction::Up);
-            if (b == GamepadButton::DpadDown) moveFocus(Direction::Down);
-            if (b == GamepadButton::DpadLeft) moveFocus(Direction::Left);
-            if (b == GamepadButton::DpadRight) moveFocus(Direction::Right);
-            if (b == GamepadButton::A) submitFocused();
-            break;
-        }
+            return false;
+        case T::KeyDown:
+            return handleKey(static_cast<Key>(e.code), e.repeat, nodes);
+        case T::GamepadButtonDown:
+            return handlePad(static_cast<GamepadButton>(e.code), nodes);
         default:
-            break;
+            return false;
     }
 }
 
@@ -317,11 +408,15 @@ void UiSystem::processInput() {
     connectRenderer();
     const auto* input = engine_.system<InputSystem>();
     if (!input) return;
-    const std::vector<UiNode> nodes = layout();
-    for (const InputEvent& e : input->frameEvents()) handle(e, nodes);
+    std::vector<UiNode> nodes = layout();
+    syncFocus(nodes);
+    for (const InputEvent& e : input->frameEvents()) {
+        // A click may open or close a panel: later events of the frame see the new screen.
+        if (!handle(e, nodes)) continue;
+        nodes = layout();
+        syncFocus(nodes);
+    }
     handleStick(*input);
-    if (const UiNode* f = findNode(nodes, focus_.get()); focus_ && (!f || !focusable(*f)))
-        focus_.reset();
 }
 
 void UiSystem::paint(OverlayList& list, glm::ivec2 /*screen*/) {

@@ -8,7 +8,10 @@
 #include "platform/core/ComponentList.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
+#include "platform/input/InputCodes.h"
 #include "platform/render/OverlayList.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/UiNode.h"
 
@@ -42,9 +45,16 @@ class UiSystem : public EngineSystem {
     GameObject* focused() const { return focus_.get(); }
     void setFocus(GameObject* object) { focus_ = object; }
     bool focusVisible() const { return focusVisible_; }
-    enum class Direction { Up, Down, Left, Right, Next };
+    using Direction = FocusNavigator::Direction;
     void moveFocus(Direction d);
     void submitFocused();
+    // The panel whose controls are on top; null when none is (or no panel is marked).
+    FocusPanel* openPanel() const { return openPanel_.get(); }
+    // Presses the open panel's Back control; false when there is none to press.
+    bool pressBack();
+    // Active, interactable buttons and sliders whose centre a pointer would reach (pointers
+    // into `nodes`).
+    std::vector<const UiNode*> focusCandidates(const std::vector<UiNode>& nodes) const;
 
     ComponentList<Canvas>& canvases() { return canvases_; }
     FontLibrary& fonts() { return fonts_; }
@@ -52,11 +62,20 @@ class UiSystem : public EngineSystem {
   private:
     void layoutTree(GameObject& object, const UiRect& parentRect, glm::vec2 offset, glm::vec2 scale,
                     std::vector<UiNode>& out) const;
-    void handle(const InputEvent& e, const std::vector<UiNode>& nodes);
+    // True when the event may have changed what is on screen (a click, a Back).
+    bool handle(const InputEvent& e, const std::vector<UiNode>& nodes);
+    bool handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes);
+    bool handlePad(GamepadButton b, const std::vector<UiNode>& nodes);
+    void moveFocus(Direction d, const std::vector<UiNode>& nodes);
+    // Follows panels opening and coming back, and moves the focus off a control that is gone.
+    void syncFocus(const std::vector<UiNode>& nodes);
+    // Sets the focus and lets its panel remember it.
+    void focusOn(GameObject* control);
+    void focusIn(FocusPanel* panel, const std::vector<const UiNode*>& candidates);
     void pointerDown(const glm::vec2& p, const std::vector<UiNode>& nodes);
     void pointerMove(const glm::vec2& p, const glm::vec2& delta, bool held,
                      const std::vector<UiNode>& nodes);
-    void pointerUp(const glm::vec2& p, const std::vector<UiNode>& nodes);
+    bool pointerUp(const glm::vec2& p, const std::vector<UiNode>& nodes);
     void handleStick(const InputSystem& input);
     GameObject* pick3d(const glm::vec2& p) const;
     void connectRenderer();
@@ -70,6 +89,8 @@ class UiSystem : public EngineSystem {
     Ref<GameObject> dragTarget_;  // receives pointer drags
     Ref<GameObject> hovered_;
     Ref<GameObject> focus_;
+    UiRect focusRect_;  // where the focus was last seen, to pass it on when its control goes
+    Ref<FocusPanel> openPanel_;
     bool focusVisible_ = false;
     glm::ivec2 stickDirection_{0};
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "menu/DragCamera.h"
 #include "menu/MainmenuScript.h"
 #include "monetization/AdsManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/IndexError.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/OsServices.h"
@@ -11,6 +14,8 @@
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -464,6 +469,120 @@ TEST_F(MainMenuTest, TheOrbitKeepsItsPitchAndDistanceWithinTheirLimits) {
     EXPECT_LE(d, orbit.maxDistance);
     GameObject& small = engine->createObject("small");
     EXPECT_EQ(orbit.distanceFor(small), orbit.minDistance) << "nothing to see: the closest orbit";
+}
+
+// ---- volumes ---------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, TheSlidersSetAndSaveTheOverallAndEffectsVolumes) {
+    prefs.setInt("firsttime", 1);
+    MainmenuScript& m = start();
+    EXPECT_FLOAT_EQ(m.volumevalue->value(), 1.0f) << "nothing saved: full volume";
+    EXPECT_FLOAT_EQ(m.soundvalue->value(), 1.0f);
+    EXPECT_FLOAT_EQ(m.musicvalue->value(), 0.57f) << "the music slider shows the menu music";
+    m.volumevalue->setValue(0.4f);
+    m.soundvalue->setValue(0.3f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("Vol"), 0.4f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("SFXVol"), 0.3f);
+    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(sound().sfxSource->volume(), 0.3f);
+    // The menu music keeps its own level under the overall volume.
+    EXPECT_FLOAT_EQ(sound().musicSource->volume(), 0.57f);
+}
+
+TEST_F(MainMenuTest, SavedVolumesHoldFromTheNextStartAndTheMenuMusicStartsAt057) {
+    prefs.setFloat("Vol", 0.6f);
+    prefs.setFloat("SFXVol", 0.2f);
+    prefs.setInt("firsttime", 1);
+    MainmenuScript& m = start();
+    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(sound().sfxSource->volume(), 0.2f);
+    EXPECT_FLOAT_EQ(sound().musicSource->volume(), 0.57f);
+    EXPECT_FLOAT_EQ(m.volumevalue->value(), 0.6f);
+    EXPECT_FLOAT_EQ(m.soundvalue->value(), 0.2f);
+    EXPECT_FLOAT_EQ(m.musicvalue->value(), 0.57f);
+    // Showing the saved values writes nothing back.
+    EXPECT_FLOAT_EQ(prefs.getFloat("Vol"), 0.6f);
+}
+
+// ---- keyboard and gamepad ---------------------------------------------------------------
+
+// The controls the arrows reach from the open panel's first control, by the focus rules alone.
+std::size_t reachableByArrows(const std::vector<const UiNode*>& controls, GameObject* first) {
+    std::vector<UiRect> rects;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        rects.push_back(controls[i]->rect);
+        if (controls[i]->object == first) start = i;
+    }
+    std::vector<bool> seen(controls.size(), false);
+    std::vector<std::size_t> todo{start};
+    seen[start] = true;
+    while (!todo.empty()) {
+        const std::size_t at = todo.back();
+        todo.pop_back();
+        for (auto d : {FocusNavigator::Direction::Up, FocusNavigator::Direction::Down,
+                       FocusNavigator::Direction::Left, FocusNavigator::Direction::Right}) {
+            std::vector<UiRect> others = rects;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(at));
+            if (auto i = FocusNavigator::nearest(rects[at], others, d)) {
+                const std::size_t to = *i >= at ? *i + 1 : *i;
+                if (!seen[to]) todo.push_back(to);
+                seen[to] = true;
+            }
+        }
+    }
+    return static_cast<std::size_t>(std::count(seen.begin(), seen.end(), true));
+}
+
+TEST_F(MainMenuTest, EveryPanelHasItsBackAndFocusAndEveryControlIsReachableAtEverySize) {
+    prefs.setInt("firsttime", 1);
+    prefs.setInt("bus0", 1);
+    start();
+    auto* ui = engine->system<UiSystem>();
+    auto* render = engine->system<RenderSystem>();
+    // Each panel, the step that opens it from the one before, and its Back's operation.
+    const struct {
+        const char* open;
+        const char* arg;
+        const char* panel;
+        const char* back;
+    } walk[] = {
+        {"", "", "Mainmenu", "toexit"},
+        {"tosetting", "", "setting", "exitsetting"},
+        {"exitsetting", "", "Mainmenu", "toexit"},
+        {"toexit", "", "exit", "exitexit"},
+        {"exitexit", "", "Mainmenu", "toexit"},
+        {"maintogarage", "", "garage", "garagetomain"},
+        {"customization", "", "customizationpanel", "backfromcustomization"},
+        {"backfromcustomization", "", "garage", "garagetomain"},
+        {"selectbus", "", "mode", "exitmode"},
+        {"selectmode", "0", "levelspanel0", "exitlevel"},
+        {"exitlevel", "", "mode", "exitmode"},
+        {"selectmode", "1", "levelspanel1", "exitlevel"},
+        {"exitlevel", "", "mode", "exitmode"},
+        {"selectmode", "2", "levelspanel2", "exitlevel"},
+        {"exitlevel", "", "mode", "exitmode"},
+        {"selectmode", "3", "levelspanel3", "exitlevel"},
+    };
+    const glm::ivec2 sizes[] = {{800, 600}, {1024, 768}, {1280, 720}, {1920, 1080}, {2560, 1080}};
+    for (const auto& step : walk) {
+        if (*step.open) press(step.open, step.arg);
+        for (glm::ivec2 size : sizes) {
+            render->setScreenSize(size);
+            this->step();
+            const std::string where = std::string(step.panel) + " at " + std::to_string(size.x) +
+                                      "x" + std::to_string(size.y);
+            FocusPanel* open = ui->openPanel();
+            ASSERT_NE(open, nullptr) << where;
+            EXPECT_EQ(open->gameObject().name(), step.panel) << where;
+            ASSERT_NE(open->back(), nullptr) << where;
+            EXPECT_EQ(open->back()->operation(), step.back) << where;
+            ASSERT_NE(ui->focused(), nullptr) << where;
+            const std::vector<UiNode> nodes = ui->layout();
+            const auto controls = ui->focusCandidates(nodes);
+            EXPECT_EQ(reachableByArrows(controls, ui->focused()), controls.size()) << where;
+        }
+    }
 }
 
 }  // namespace

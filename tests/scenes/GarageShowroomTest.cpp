@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/GarageShowroom.h"
@@ -49,6 +50,49 @@ class GarageShowroomTest : public EngineFixture {
                                                          view.transform().rotation());
         const glm::vec3 p = cam.worldToScreenPoint(point, kScreen);
         return p.z > 0.0f && p.x >= 0.0f && p.y >= 0.0f && p.x <= kScreen.x && p.y <= kScreen.y;
+    }
+
+    // Screen boxes of a renderer's sub-mesh seen from `view`: the whole sub-mesh, or each
+    // triangle of it, over the vertices in front of the camera.
+    struct Footprint {
+        glm::vec2 lo{1e9f};
+        glm::vec2 hi{-1e9f};
+        bool overlaps(const Footprint& o) const {
+            return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+        }
+    };
+    std::vector<Footprint> footprints(const MeshRenderer& r, std::size_t submesh,
+                                      const GameObject& view, bool perTriangle) const {
+        Camera& cam = *views.camera->getComponent<Camera>();
+        views.camera->transform().setPositionAndRotation(view.transform().position(),
+                                                         view.transform().rotation());
+        const Mesh& mesh = *r.mesh();
+        const SubMesh& sub = mesh.submeshes()[submesh];
+        const glm::mat4& toWorld = r.transform().localToWorld();
+        std::vector<Footprint> out(1);
+        for (std::uint32_t i = 0; i < sub.indexCount; ++i) {
+            if (perTriangle && i % 3 == 0 && i > 0) out.emplace_back();
+            const Vertex& v = mesh.vertices()[mesh.indices()[sub.firstIndex + i]];
+            const glm::vec3 s =
+                cam.worldToScreenPoint(glm::vec3(toWorld * glm::vec4(v.position, 1)), kScreen);
+            if (s.z <= 0.0f) continue;
+            out.back().lo = glm::min(out.back().lo, glm::vec2(s));
+            out.back().hi = glm::max(out.back().hi, glm::vec2(s));
+        }
+        return out;
+    }
+    // Footprints of every sub-mesh drawn lit from inside (emissive) that shows in the frame.
+    std::vector<Footprint> glowing(const GameObject& view) const {
+        std::vector<Footprint> out;
+        const Footprint frame{{0, 0}, glm::vec2(kScreen)};
+        for (const MeshRenderer* r : engine->findObjectsOfType<MeshRenderer>())
+            for (std::size_t s = 0; s < r->mesh()->submeshes().size(); ++s) {
+                const Material* m = r->drawnMaterial(s);
+                if (!m || !m->isKeywordEnabled("_EMISSION")) continue;
+                for (const Footprint& f : footprints(*r, s, view, true))
+                    if (f.overlaps(frame)) out.push_back(f);
+            }
+        return out;
     }
 
     RenderSystem* render = nullptr;
@@ -143,6 +187,29 @@ TEST_F(GarageShowroomTest, GlideTargetsLieMoreThanTwoUnitsFromTheGarageView) {
             EXPECT_GT(glm::distance(views.customization[b][v]->transform().position(), g), 2.5f)
                 << "bus " << b << " view " << v;
     }
+}
+
+TEST_F(GarageShowroomTest, NothingGlowingSitsBehindTheStartTitlesOrTheSpinningEmblem) {
+    GameObject& emblem = GarageShowroom::emblem(*views.environment);
+    step();
+    const GameObject& start = *views.startcameraposition;
+    // Titles sit centred along the top of the frame.
+    const Footprint titles{{0.3f * kScreen.x, 0.0f}, {0.7f * kScreen.x, 0.15f * kScreen.y}};
+    const auto glows = glowing(start);
+    ASSERT_FALSE(glows.empty());  // the lamps over the spots, at least
+    for (const Footprint& g : glows)
+        EXPECT_FALSE(g.overlaps(titles))
+            << g.lo.x << "," << g.lo.y << " .. " << g.hi.x << "," << g.hi.y;
+    // Turned edge-on or face-on, the emblem never merges with a lamp into one changing shape.
+    const MeshRenderer& disc = *emblem.getComponent<MeshRenderer>();
+    for (float yaw : {0.0f, 45.0f, 90.0f}) {
+        emblem.transform().setEulerAngles({0, yaw, 0});
+        const Footprint e = footprints(disc, 0, start, false).front();
+        for (const Footprint& g : glows) EXPECT_FALSE(e.overlaps(g)) << yaw;
+    }
+    // Spinning, its rim stays clear of the back wall.
+    EXPECT_GT(std::abs(emblem.transform().position().z - (-14.0f)),
+              disc.mesh()->bounds().size().x * 0.5f + 0.3f);
 }
 
 }  // namespace

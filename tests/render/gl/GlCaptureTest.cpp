@@ -59,6 +59,22 @@ TEST_F(GlCaptureTest, DisabledRendererIsNotDrawn) {
     EXPECT_LT(capture().pixel(80, 45)[0], 50);
 }
 
+TEST_F(GlCaptureTest, ScreenshotsAreOpaqueWhateverTheFramebufferAlphaHolds) {
+    // A see-through background and a half-transparent box leave alpha below 1 in the frame;
+    // the window shows colour only, and so must the screenshot.
+    camera->setBackgroundColor({0, 0, 1, 0.3f});
+    auto glass = std::make_shared<Material>("glass", "Unlit");
+    glass->setColor({1, 0, 0, 0.5f});
+    glass->setBlend(Material::Blend::Transparent);
+    addBox("box", {0, 0, 3}, glass);
+    const Bitmap img = capture();
+    for (const auto& [x, y] : {std::pair{80, 45}, std::pair{2, 2}})
+        EXPECT_EQ(img.pixel(x, y)[3], 255) << x << "," << y;
+    // The colour is what was drawn: half red over blue in the middle.
+    EXPECT_GT(img.pixel(80, 45)[0], 100);
+    EXPECT_GT(img.pixel(80, 45)[2], 100);
+}
+
 }  // namespace
 
 }  // namespace bl::test
