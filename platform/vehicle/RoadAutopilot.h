@@ -25,7 +25,7 @@ class RoadAutopilot : public Behaviour {
     float cruiseSpeed = 40.0f;               // km/h, and never past the vehicle's own cap
     float lateralGrip = 2.5f;                // m/s² of sideways acceleration planned in turns
     float brakingDecel = 2.0f;               // m/s² planned for slowing down and for the stop
-    float lookAhead = 10.0f;                 // m ahead on the path to steer at, at a standstill,
+    float lookAhead = 12.0f;                 // m ahead on the path to steer at, at a standstill,
     float lookAheadPerSpeed = 0.5f;          // ... plus this many metres per m/s
     float offRoadMargin = 1.5f;              // m past the road's edge the vehicle's centre may go,
     float offRoadSeconds = 3.0f;             // ... for this long

@@ -106,8 +106,8 @@ TEST_F(RoadAutopilotTest, TakesTheCornerAndTheCurveOnTheRoad) {
             << pilot.distanceToGo() << " m to go";
         EXPECT_TRUE(standsIn("Depot"));
         EXPECT_LT(pilot.elapsed(), 80.0);
-        // The centre stays well on the 10 m road, round the corner too.
-        EXPECT_LT(wide_, 4.0f);
+        // The centre stays on the 10 m road; the right angle is cut by up to about 4 m.
+        EXPECT_LT(wide_, 4.5f);
         wide_ = 0.0f;
     }
 }
