@@ -5,6 +5,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/DesktopDrivingInput.h"
+#include "app/DriveToCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LibraryLogRoute.h"
 #include "app/PhysicsCommands.h"
@@ -32,6 +33,7 @@ namespace bl {
 
 void Application::registerCommands(AutomationDriver& driver) {
     PhysicsCommands::registerAll(driver);
+    DriveToCommand::registerWith(driver);
     RenderCommands::registerAll(driver);
     Engine& e = driver.context().engine;
     ServiceCommands::registerAll(driver, e.service<AdNetwork>(), e.service<Analytics>(),
