@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "level/DisplayText.h"
 #include "level/GameplayScript.h"
@@ -46,6 +47,8 @@ void fitLabel(Button& b, glm::vec2 size) {
                 size.y * 0.38f,
                 size.x * 1.6f / static_cast<float>(std::max<std::size_t>(t->text().size(), 1))));
 }
+
+constexpr glm::vec2 kCanvas{1920, 1080};
 
 // Left of this the bottom-left rectangle banner may show.
 constexpr float kRectangleRight = 790.0f;
@@ -230,10 +233,25 @@ void fading(Build& ui) {
     ui.dm.fading = cover;
 }
 
+// Empty places where the two banners of a level show, for layout checks and later dressing.
 void bannerPlaces(Build& ui) {
-    ui.kit.bannerSlot(ui.canvas, "bannertopleft", {0, 0});
-    GameObject& rect = ui.canvas.createChild("rectanglebottomleft");
-    rect.addComponent<RectTransform>().place({0, 1}, {0, 0}, {750, 625}, {0, 1});
+    const char* names[] = {"bannertopleft", "rectanglebottomleft"};
+    const std::vector<UiKit::BannerSlot> slots = GameplayHud::banners();
+    const glm::vec2 anchors[] = {{0, 0}, {0, 1}};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const UiRect r = UiKit::bannerRect(slots[i], kCanvas);
+        const glm::vec2 pos = i == 0 ? r.min : glm::vec2(r.min.x, r.max.y - kCanvas.y);
+        ui.canvas.createChild(names[i]).addComponent<RectTransform>().place(anchors[i], pos,
+                                                                            r.size(), anchors[i]);
+    }
+}
+
+// A modal page whose box stays clear of both banners at any window size.
+GameObject& modalPage(Build& ui, const std::string& name, glm::vec2 boxSize) {
+    GameObject& page = ui.kit.page(ui.canvas, name, true);
+    ui.kit.keepClear(page, boxSize, GameplayHud::banners());
+    page.setActive(false);
+    return page;
 }
 
 // ---- panels -----------------------------------------------------------------------------
@@ -241,11 +259,9 @@ void bannerPlaces(Build& ui) {
 void pausePanel(Build& ui) {
     opButton(ui, ui.canvas, ui.dm, "pausepanel", "II", {1, 0}, {-30, 30}, &Manager::pausepanel,
              {130, 130});
-    GameObject& page = ui.kit.page(ui.canvas, "pause", true);
-    page.setActive(false);
+    GameObject& page = modalPage(ui, "pause", {700, 560});
     ui.dm.pause = page;
-    // Right of the rectangle banner that shows while paused.
-    GameObject& box = ui.kit.panel(page, "pausebox", {0.5f, 0.5f}, {200, 0}, {700, 560});
+    GameObject& box = ui.kit.panel(page, "pausebox", {0.5f, 0.5f}, {0, 0}, {700, 560});
     ui.kit.label(box, "pausetitle", "Paused", {0.5f, 0}, {0, 40}, {600, 100}, 72.0f, true);
     opButton(ui, box, ui.dm, "resume", "Resume", {0.5f, 0}, {0, 170}, &Manager::resume);
     opButton(ui, box, ui.dm, "restart", "Restart", {0.5f, 0}, {0, 300}, &Manager::restart);
@@ -291,10 +307,9 @@ void hornButton(Build& ui) {
 
 GameObject& resultPanel(Build& ui, const std::string& name, const std::string& heading,
                         const glm::vec4& color, bool next) {
-    GameObject& page = ui.kit.page(ui.canvas, name, true);
-    page.setActive(false);
+    GameObject& page = modalPage(ui, name, {900, 560});
     ui.gps.gameplaypanels.emplace_back(page);
-    GameObject& box = ui.kit.panel(page, name + "box", {0.5f, 0.5f}, {260, 0}, {900, 560});
+    GameObject& box = ui.kit.panel(page, name + "box", {0.5f, 0.5f}, {0, 0}, {900, 560});
     ui.kit.label(box, "heading", heading, {0.5f, 0}, {0, 50}, {840, 110}, 76.0f, true)
         .setColor(color);
     float y = 200;
@@ -329,6 +344,11 @@ void loadingPanel(Build& ui, GameObject& loadingCanvas) {
 }
 
 }  // namespace
+
+std::vector<UiKit::BannerSlot> GameplayHud::banners() {
+    return {{AdSize::banner(), AdPosition::TopLeft},
+            {AdSize::mediumRectangle(), AdPosition::BottomLeft}};
+}
 
 void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     UiKit kit;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "scenes/UiKit.h"
+
 namespace bl {
 
 class GameplayScript;
@@ -14,6 +18,9 @@ class destroyme;
 class GameplayHud {
   public:
     static void build(Scene& scene, GameplayScript& gps, destroyme& dm);
+    // The banners a level shows: the top-left banner, and the bottom-left rectangle while
+    // paused and on the result panels.
+    static std::vector<UiKit::BannerSlot> banners();
 };
 
 }  // namespace bl

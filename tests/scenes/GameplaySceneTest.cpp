@@ -16,7 +16,9 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/UiKit.h"
 #include "scenes/levels/LevelCatalog.h"
 #include "shell/SaveKeys.h"
 #include "tests/support/GameFixture.h"
@@ -159,8 +161,12 @@ TEST_F(GameplaySceneTest, DrivingControlsFollowTheSettingsAndKeepClearOfTheBanne
             EXPECT_GE(r.min.x, 0.0f);
             EXPECT_LE(r.max.x, kCanvas.x);
             EXPECT_LE(r.max.y, kCanvas.y);
-            EXPECT_TRUE(r.min.x >= 750.0f || r.max.y <= 455.0f) << n.object->parent()->name();
-            EXPECT_TRUE(r.min.x >= 800.0f || r.min.y >= 125.0f) << n.object->parent()->name();
+            for (const UiKit::BannerSlot& slot : GameplayHud::banners()) {
+                const UiRect b = UiKit::bannerRect(slot, kCanvas);
+                const bool apart = r.min.x >= b.max.x || r.max.x <= b.min.x || r.min.y >= b.max.y ||
+                                   r.max.y <= b.min.y;
+                EXPECT_TRUE(apart) << n.object->parent()->name();
+            }
         }
         EXPECT_EQ(shown, l.steeringButtons ? 6 : 4);
     }
