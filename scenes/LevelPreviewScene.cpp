@@ -1,6 +1,7 @@
 #include "scenes/LevelPreviewScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -39,6 +40,12 @@ void camera(Scene& scene, const EnvironmentSpec* env, const LevelLayout* level, 
         const Transform& spawn = level->spawnPoint->transform();
         cam.transform().setPosition(spawn.position() + glm::vec3(0.0f, kEyeHeight, 0.0f));
         cam.transform().setEulerAngles({6.0f, spawn.eulerAngles().y, 0.0f});
+    } else if (env && !env->roads.empty()) {
+        // No level: stand at the start of the environment's first road, looking along it.
+        const auto& points = env->roads.front().points;
+        const glm::vec3 along = points[1].position - points[0].position;
+        cam.transform().setPosition(points[0].position + glm::vec3(0.0f, kEyeHeight, 0.0f));
+        cam.transform().setEulerAngles({6.0f, glm::degrees(std::atan2(along.x, along.z)), 0.0f});
     }
 }
 

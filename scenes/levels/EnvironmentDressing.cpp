@@ -45,8 +45,10 @@ void EnvironmentDressing::ground(const EnvironmentSpec& env, GameObject& root, L
     g.addComponent<BoxCollider>(glm::vec3(env.ground.size.x, 2.0f, env.ground.size.y),
                                 glm::vec3(0.0f, -1.0f, 0.0f));
     const glm::vec2 size = env.ground.size;
-    g.addComponent<MeshRenderer>(MeshBuilder::makePlane(size, size / 4.0f),
-                                 m.material(surfaceColor(env.ground.surface), 0.05f));
+    const std::string name = "ground_" + std::to_string(size.x) + "_" + std::to_string(size.y);
+    g.addComponent<MeshRenderer>(
+        m.mesh(name, [&] { return MeshBuilder::makePlane(size, size / 4.0f); }),
+        m.material(surfaceColor(env.ground.surface), 0.05f));
 }
 
 void EnvironmentDressing::blocks(const EnvironmentSpec& env, GameObject& root, LevelMeshes& m) {
@@ -79,6 +81,17 @@ void EnvironmentDressing::blocks(const EnvironmentSpec& env, GameObject& root, L
 void EnvironmentDressing::skyline(const EnvironmentSpec& env, GameObject& root, LevelMeshes& m) {
     const SkylineSpec& s = env.skyline;
     if (s.count <= 0) return;
+    const std::string name = "skyline_" + std::to_string(s.seed) + "_" + std::to_string(s.count) +
+                             "_" + std::to_string(s.radius) + "_" + std::to_string(s.minHeight) +
+                             "_" + std::to_string(s.maxHeight) + "_" +
+                             std::to_string(env.ground.center.x) + "_" +
+                             std::to_string(env.ground.center.y);
+    auto mesh = m.mesh(name, [&] { return skylineMesh(env); });
+    root.createChild("Skyline").addComponent<MeshRenderer>(mesh, m.material(s.color, 0.0f));
+}
+
+std::shared_ptr<Mesh> EnvironmentDressing::skylineMesh(const EnvironmentSpec& env) {
+    const SkylineSpec& s = env.skyline;
     MeshBuilder b;
     for (int i = 0; i < s.count; ++i) {
         const float a = 2.0f * kPi * (float(i) + noise(s.seed, i) * 0.6f) / float(s.count);
@@ -89,8 +102,7 @@ void EnvironmentDressing::skyline(const EnvironmentSpec& env, GameObject& root, 
                            env.ground.center.y + r * std::cos(a));
         b.box({w, h, w}, glm::rotate(glm::translate(glm::mat4(1.0f), at), a, {0, 1, 0}));
     }
-    root.createChild("Skyline").addComponent<MeshRenderer>(b.build("skyline"),
-                                                           m.material(s.color, 0.0f));
+    return b.build("skyline");
 }
 
 void EnvironmentDressing::sun(const EnvironmentSpec& env, GameObject& root) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/render/Mesh.h"
+
 namespace bl {
 
 class GameObject;
@@ -17,6 +21,9 @@ class EnvironmentDressing {
     static void sun(const EnvironmentSpec& env, GameObject& root);
     // A number in [0, 1) from a seed and an index, the same on every machine.
     static float noise(int seed, int index);
+
+  private:
+    static std::shared_ptr<Mesh> skylineMesh(const EnvironmentSpec& env);
 };
 
 }  // namespace bl

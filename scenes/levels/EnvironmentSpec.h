@@ -16,6 +16,7 @@ namespace bl {
 struct EnvironmentSpec {
     std::string file;
     int format = 0;
+    int index = -1;  // its number in the catalog, when read through it
     std::string name;
     GroundSpec ground;
     LightingSpec lighting;

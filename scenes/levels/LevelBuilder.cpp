@@ -30,20 +30,41 @@ void place(GameObject& g, const Placement& p) {
     g.transform().setLocalEulerAngles({0.0f, p.heading, 0.0f});
 }
 
+// Road meshes are named by what they are made from, so a level loaded again reuses them.
+std::string roadKey(const std::vector<RoadSpec>& all, std::size_t drawn, RoadMeshes::Part part) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over every number that shapes the mesh
+    auto mix = [&h](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(&drawn, sizeof drawn);
+    mix(&part, sizeof part);
+    for (const RoadSpec& r : all) {
+        const bool flags[] = {r.closed, r.kerbs, r.centreLine};
+        mix(flags, sizeof flags);
+        for (const RoadPoint& p : r.points) {
+            mix(&p.position, sizeof p.position);
+            mix(&p.width, sizeof p.width);
+        }
+        mix("|", 1);
+    }
+    return "road_" + std::to_string(h);
+}
+
 void drawPart(GameObject& g, RoadMeshes::Part part, const std::vector<RoadSpec>& all,
-              std::size_t drawn, const std::string& name, LevelMeshes& m, const glm::vec3& rgb) {
-    if (auto mesh = RoadMeshes::build(part, all, drawn, name))
-        g.addComponent<MeshRenderer>(std::move(mesh), m.material(rgb, 0.1f));
+              std::size_t drawn, LevelMeshes& m, const glm::vec3& rgb) {
+    const std::string name = roadKey(all, drawn, part);
+    auto mesh = m.mesh(name, [&] { return RoadMeshes::build(part, all, drawn, name); });
+    if (!mesh->indices().empty()) g.addComponent<MeshRenderer>(mesh, m.material(rgb, 0.1f));
 }
 
 // The drawn roads are the first `drawn` of `all`; the path knows all of them.
 RoadPath& road(GameObject& root, const std::vector<RoadSpec>& all, std::size_t drawn,
                LevelMeshes& m) {
     GameObject& g = root.createChild("Road");
-    drawPart(g, RoadMeshes::Part::Asphalt, all, drawn, "road", m, kAsphalt);
-    drawPart(g.createChild("Kerbs"), RoadMeshes::Part::Kerbs, all, drawn, "kerbs", m, kKerb);
-    drawPart(g.createChild("CentreLine"), RoadMeshes::Part::CentreLine, all, drawn, "centreline", m,
-             kLine);
+    drawPart(g, RoadMeshes::Part::Asphalt, all, drawn, m, kAsphalt);
+    drawPart(g.createChild("Kerbs"), RoadMeshes::Part::Kerbs, all, drawn, m, kKerb);
+    drawPart(g.createChild("CentreLine"), RoadMeshes::Part::CentreLine, all, drawn, m, kLine);
     RoadPath& path = g.addComponent<RoadPath>();
     path.setRoads(all);
     return path;
@@ -60,7 +81,12 @@ void mark(GameObject& zone, const ZoneSpec& z, LevelMeshes& m) {
         return;
     GameObject& g = zone.createChild("Mark");
     g.transform().setLocalPosition({0.0f, 0.05f - z.placement.position.y, 0.0f});
-    g.addComponent<MeshRenderer>(MeshBuilder::makePlane({z.size.x, z.size.z}), m.glowing(rgb));
+    const std::string name = "mark_" + std::to_string(z.size.x) + "_" + std::to_string(z.size.z);
+    g.addComponent<MeshRenderer>(m.mesh(name,
+                                        [&] {
+                                            return MeshBuilder::makePlane({z.size.x, z.size.z});
+                                        }),
+                                 m.glowing(rgb));
 }
 
 void zones(const LevelSpec& level, GameObject& root, LevelBuildContext& context, LevelMeshes& m) {
@@ -93,6 +119,9 @@ void zones(const LevelSpec& level, GameObject& root, LevelBuildContext& context,
             context.engine().log().error(where + e.what());
         }
     }
+    // Switched off last, so an inactive zone still has its behaviour for when it is switched on.
+    for (std::size_t i = 0; i < level.zones.size(); ++i)
+        if (!level.zones[i].active) made[i]->setActive(false);
 }
 
 void traffic(const LevelSpec& level, GameObject& root, LevelBuildContext& context, LevelMeshes& m) {
@@ -138,6 +167,16 @@ void props(const std::vector<PropSpec>& list, GameObject& root, LevelBuildContex
     }
 }
 
+// Waypoints as children "WP0", "WP1", ... in order, the layout a waypoint follower reads.
+void paths(const LevelSpec& level, GameObject& root, LevelBuildContext& context) {
+    for (const PathSpec& p : level.paths) {
+        GameObject& path = root.createChild(p.name);
+        for (std::size_t i = 0; i < p.points.size(); ++i)
+            path.createChild("WP" + std::to_string(i)).transform().setLocalPosition(p.points[i]);
+        context.remember(path);
+    }
+}
+
 }  // namespace
 
 LevelLayout& LevelBuilder::build(const LevelSpec& level, GameObject& levelRoot, Engine& engine) {
@@ -150,6 +189,7 @@ LevelLayout& LevelBuilder::build(const LevelSpec& level, GameObject& levelRoot, 
     place(spawn, level.spawn);
     traffic(level, levelRoot, context, meshes);
     props(level.props, levelRoot, &context, meshes);
+    paths(level, levelRoot, context);
     coins(level, levelRoot, meshes);
     zones(level, levelRoot, context, meshes);
     LevelLayout& layout = levelRoot.addComponent<LevelLayout>();

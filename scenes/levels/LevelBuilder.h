@@ -13,8 +13,8 @@ class LevelLayout;
 // names and tags the file gives:
 //   level root: "Road" (asphalt, RoadPath of all roads; children "Kerbs", "CentreLine"),
 //   "SpawnPoint", "Zones"/<zone name> (trigger box, tag, behaviour from `ZoneBehaviours`),
-//   <traffic set name>/"car<i>", "Coins"/"coin<i>" (tag "coin"), "Props"/<prop name>, and a
-//   `LevelLayout` on the root.
+//   <traffic set name>/"car<i>", <path name>/"WP<i>", "Coins"/"coin<i>" (tag "coin"),
+//   "Props"/<prop name>, and a `LevelLayout` on the root.
 //   environment root: "Ground" (collider, top at y = 0), "Road", "Buildings", "Skyline",
 //   "Props", "Sun".
 // A zone behaviour that is not registered, or that fails while attaching, is one error line

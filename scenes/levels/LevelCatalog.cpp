@@ -106,7 +106,9 @@ std::optional<EnvironmentSpec> LevelCatalog::loadEnvironment(int environment, Lo
         log.error(path.string() + ": no environment file");
         return std::nullopt;
     }
-    return EnvironmentFile::load(path.string(), log);
+    auto env = EnvironmentFile::load(path.string(), log);
+    if (env) env->index = environment;
+    return env;
 }
 
 std::optional<LevelSpec> LevelCatalog::loadLevel(int mode, int level, Log& log) const {
@@ -125,13 +127,7 @@ std::optional<LevelSpec> LevelCatalog::loadLevel(int mode, int level, Log& log) 
     if (env < 0) env = 0;
     const auto environment = loadEnvironment(env, log);
     if (!environment) return std::nullopt;
-    auto spec = LevelFile::load(path.string(), *environment, log);
-    if (spec && spec->environment != env) {
-        log.error(path.string() + ": /environment: " + std::to_string(spec->environment) +
-                  " is not where this level plays (expected " + std::to_string(env) + ")");
-        return std::nullopt;
-    }
-    return spec;
+    return LevelFile::load(path.string(), *environment, log);
 }
 
 }  // namespace bl

@@ -144,18 +144,44 @@ void coins(const LevelJson& top, const GroundSpec* ground, std::vector<glm::vec3
     }
 }
 
+std::vector<PathSpec> paths(const LevelJson& top, const GroundSpec* ground) {
+    std::vector<PathSpec> out;
+    if (!top.has("paths")) return out;
+    for (const LevelJson& p : top.list("paths")) {
+        if (!p.value().is_object())
+            p.fail("expected a path object, not " + LevelJson::describe(p.value()));
+        p.only({"name", "points"});
+        PathSpec path;
+        path.name = nonEmpty(p, "name", "the path's object name");
+        const auto points = p.list("points");
+        if (points.size() < 2) p.member("points").fail("expected at least 2 points [x, y, z]");
+        for (const LevelJson& q : points) {
+            const auto& v = q.value();
+            if (!v.is_array() || v.size() != 3)
+                q.fail("expected a point [x, y, z] in metres, not " + LevelJson::describe(v));
+            const auto n = q.items();
+            path.points.emplace_back(n[0].asNumber(), n[1].asNumber(), n[2].asNumber());
+            if (ground) LevelParts::insideGround(q, path.points.back(), *ground);
+        }
+        out.push_back(std::move(path));
+    }
+    return out;
+}
+
 void names(const LevelJson& top, const LevelSpec& level, std::set<std::string>& objects) {
     auto claim = [&](const std::string& name, const std::string& pointer) {
         if (!objects.insert(name).second)
             LevelJson(top.value(), pointer)
-                .fail(
-                    "the name '" + name +
-                    "' is already used in this level (expected one name per zone and traffic set)");
+                .fail("the name '" + name +
+                      "' is already used in this level (expected one name per zone, traffic set "
+                      "and path)");
     };
     for (std::size_t i = 0; i < level.traffic.size(); ++i)
         claim(level.traffic[i].name, "/traffic/" + std::to_string(i) + "/name");
     for (std::size_t i = 0; i < level.zones.size(); ++i)
         claim(level.zones[i].name, "/zones/" + std::to_string(i) + "/name");
+    for (std::size_t i = 0; i < level.paths.size(); ++i)
+        claim(level.paths[i].name, "/paths/" + std::to_string(i) + "/name");
     for (const PropSpec& p : level.props) objects.insert(p.name);
 }
 
@@ -178,11 +204,15 @@ void onGround(const LevelJson& top, const LevelSpec& level, const GroundSpec& gr
 
 void read(const LevelJson& top, const EnvironmentSpec* env, LevelSpec& level) {
     top.only({"format", "environment", "objective", "instruction", "spawn", "roads", "zones",
-              "traffic", "coins", "props"});
+              "traffic", "coins", "props", "paths"});
     LevelParts::format(top);
     level.environment = top.integer("environment");
     if (level.environment < 0 || level.environment >= kEnvironments)
         top.member("environment").fail("expected an environment number from 0 to 4");
+    if (env && env->index >= 0 && level.environment != env->index)
+        top.member("environment")
+            .fail(std::to_string(level.environment) + " is not where this level plays (expected " +
+                  std::to_string(env->index) + ")");
     level.objective = nonEmpty(top, "objective", "the level's objective text");
     level.instruction = nonEmpty(top, "instruction", "the level's instruction text");
     const LevelJson spawn = top.object("spawn");
@@ -196,6 +226,7 @@ void read(const LevelJson& top, const EnvironmentSpec* env, LevelSpec& level) {
     const GroundSpec* ground = env ? &env->ground : nullptr;
     coins(top, ground, level.coins);
     level.props = LevelParts::props(top, ground);
+    level.paths = paths(top, ground);
     std::set<std::string> objects;
     names(top, level, objects);
     for (std::size_t i = 0; i < zones.size(); ++i)

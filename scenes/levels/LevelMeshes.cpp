@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/core/AssetCache.h"
+
 namespace bl {
 
 std::shared_ptr<Mesh> LevelMeshes::mesh(const std::string& name, const MakeMesh& make) {
-    auto& slot = meshes_[name];
-    if (!slot) slot = make();
-    return slot;
+    return AssetCache<Mesh>::shared().get("level_" + name, make);
 }
 
 std::shared_ptr<Material> LevelMeshes::material(const glm::vec3& rgb, float gloss) {

@@ -11,8 +11,9 @@
 
 namespace bl {
 
-// The meshes and materials a level build uses, by name: each made once however many props,
-// cars or coins draw it.
+// The meshes and materials a level build uses. Meshes come from the process's asset cache by a
+// name that stands for their content, so each is made once per run however many props, levels
+// and scene loads draw it; materials are made once per build (scripts may change their copies).
 class LevelMeshes {
   public:
     using MakeMesh = std::function<std::shared_ptr<Mesh>()>;
@@ -23,7 +24,6 @@ class LevelMeshes {
     std::shared_ptr<Material> glowing(const glm::vec3& rgb);
 
   private:
-    std::map<std::string, std::shared_ptr<Mesh>> meshes_;
     std::map<std::string, std::shared_ptr<Material>> materials_;
 };
 

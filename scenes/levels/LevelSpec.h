@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/levels/PathSpec.h"
 #include "scenes/levels/Placement.h"
 #include "scenes/levels/PropSpec.h"
 #include "scenes/levels/RoadSpec.h"
@@ -27,6 +28,7 @@ struct LevelSpec {
     std::vector<TrafficSetSpec> traffic;
     std::vector<glm::vec3> coins;
     std::vector<PropSpec> props;
+    std::vector<PathSpec> paths;
 };
 
 }  // namespace bl

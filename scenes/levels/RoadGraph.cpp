@@ -131,6 +131,12 @@ std::vector<RoadPoint> RoadGraph::route(const glm::vec3& from, const glm::vec3& 
     for (; n != kNone; n = previous[n]) out.push_back(nodes_[n]);
     out.push_back(at(*a));
     std::reverse(out.begin(), out.end());
+    // A place right on a road point would otherwise give that point twice.
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const RoadPoint& p, const RoadPoint& q) {
+                              return glm::distance(p.position, q.position) < kSamePoint;
+                          }),
+              out.end());
     return out;
 }
 

@@ -30,7 +30,6 @@ class Strip {
         for (std::uint32_t i : flip ? kFlipped : kAhead) indices_.push_back(base + i);
     }
     std::shared_ptr<Mesh> mesh(const std::string& name) {
-        if (indices_.empty()) return nullptr;
         return std::make_shared<Mesh>(name, std::move(vertices_), std::move(indices_));
     }
 

@@ -22,7 +22,7 @@ class RoadMeshes {
     static constexpr float kLineWidth = 0.18f;
 
     // Draws the first `drawn` of `roads`; all of `roads` are the ones that meet (for the
-    // junction gaps). nullptr when the part has nothing to draw.
+    // junction gaps). A part with nothing to draw is a mesh without triangles.
     static std::shared_ptr<Mesh> build(Part part, const std::vector<RoadSpec>& roads,
                                        std::size_t drawn, const std::string& name);
     // How high the asphalt of road `index` lies, so crossing roads do not flicker.

@@ -11,6 +11,7 @@ namespace bl {
 namespace {
 
 constexpr std::size_t kLargestFile = 8u << 20;
+constexpr int kDeepest = 32;
 
 // nlohmann's messages start with "[json.exception.parse_error.101] ": the rest is the news.
 std::string plain(const std::string& what) {
@@ -38,7 +39,14 @@ std::optional<std::string> SpecText::read(const std::string& path, Log& log) {
 bool SpecText::parse(const std::string& text, const std::string& path, Log& log,
                      const std::function<void(const LevelJson&)>& read) {
     try {
-        const nlohmann::json doc = nlohmann::json::parse(text);
+        // Far deeper nesting than any level needs would only cost stack further on.
+        const nlohmann::json doc = nlohmann::json::parse(
+            text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+                if (depth > kDeepest)
+                    throw LevelFileError("", "nested deeper than " + std::to_string(kDeepest) +
+                                                 " levels (expected a level file)");
+                return true;
+            });
         read(LevelJson(doc, ""));
         return true;
     } catch (const LevelFileError& e) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/AssetCache.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
@@ -125,6 +126,16 @@ TEST_F(LevelBuilderTest, EachEnvironmentHasGroundToDriveOnAndItsLandmarks) {
     }
 }
 
+TEST_F(LevelBuilderTest, ALevelBuiltAgainMakesNoMeshAgain) {
+    registerSwitch();
+    build(0);
+    const std::size_t made = AssetCache<Mesh>::shared().generated();
+    build(0);
+    EXPECT_EQ(AssetCache<Mesh>::shared().generated(), made);
+    EXPECT_EQ(at("level/Road").getComponent<MeshRenderer>()->mesh(),
+              at("level/Road").getComponent<MeshRenderer>()->mesh());
+}
+
 TEST_F(LevelBuilderTest, ABehaviourNoSceneRegisteredIsOneErrorLineAndTheLevelStillBuilds) {
     build(0);
     EXPECT_TRUE(
@@ -139,6 +150,33 @@ TEST_F(LevelBuilderTest, ABehaviourThatFailsToAttachIsOneErrorLine) {
         [](GameObject&, const nlohmann::json&, LevelBuildContext& c) { c.object("nothing"); });
     build(0);
     EXPECT_TRUE(loggedError("/zones/1/behaviour: no object named 'nothing' in this level"));
+}
+
+TEST_F(LevelBuilderTest, AnInactiveZoneKeepsItsBehaviourAndPathsBecomeWaypoints) {
+    registerSwitch();
+    LevelSpec level;
+    level.file = "hand.json";
+    level.roads.push_back({"r", {{{0, 0, 0}, 8}, {{0, 0, 50}, 8}}});
+    level.traffic.push_back({"traffic0", true, {}});
+    ZoneSpec z;
+    z.name = "later";
+    z.tag = "A";
+    z.active = false;
+    z.behaviour = "traffic";
+    z.fields = {{"traffics", {"traffic0"}}};
+    level.zones.push_back(z);
+    level.paths.push_back({"rivalpath", {{0, 0.5f, 0}, {0, 0.5f, 20}, {5, 0.5f, 40}}});
+    loadScene([&](Scene& s) {
+        PhysicsWorld::install(s.engine());
+        LevelBuilder::build(level, s.createRoot("level"), s.engine());
+    });
+    GameObject& later = at("level/Zones/later");
+    EXPECT_FALSE(later.activeSelf());
+    EXPECT_TRUE(later.getComponent<SwitchProbe>());
+    EXPECT_EQ(engine->findWithTag("A"), nullptr);
+    // Paths come as waypoint children in order.
+    EXPECT_EQ(at("level/rivalpath").childCount(), 3u);
+    EXPECT_EQ(at("level/rivalpath/WP2").transform().position(), glm::vec3(5, 0.5f, 40));
 }
 
 }  // namespace

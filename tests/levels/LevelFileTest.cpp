@@ -129,13 +129,25 @@ TEST(LevelFileTest, EachBrokenFileIsOneErrorLineNamingFileFieldAndExpectation) {
          "t.json: /roads/0/points/0/2: expected a road width from 2 to 60 metres, not 1"},
         {"two zones of one name", [](json& j) { j["zones"][1]["name"] = "finish"; }, nullptr,
          "t.json: /zones/1/name: the name 'finish' is already used in this level (expected one "
-         "name per zone and traffic set)"},
+         "name per zone, traffic set and path)"},
         {"empty objective", [](json& j) { j["objective"] = ""; }, nullptr,
          "t.json: /objective: missing or empty (expected the level's objective text)"},
         {"no instruction", [](json& j) { j.erase("instruction"); }, nullptr,
          "t.json: /instruction: missing field (expected a text)"},
         {"bad colour", [](json& j) { j["props"][0]["color"] = "orange"; }, nullptr,
          "t.json: /props/0/color: expected a colour \"#rrggbb\", not the text \"orange\""},
+        {"path of one point",
+         [](json& j) {
+             j["paths"] = {{{"name", "p"}, {"points", {{0, 0, 0}}}}};
+         },
+         nullptr, "t.json: /paths/0/points: expected at least 2 points [x, y, z]"},
+        {"path named like a zone",
+         [](json& j) {
+             j["paths"] = {{{"name", "finish"}, {"points", {{0, 0, 0}, {0, 0, 9}}}}};
+         },
+         nullptr,
+         "t.json: /paths/0/name: the name 'finish' is already used in this level (expected one "
+         "name per zone, traffic set and path)"},
         {"row count zero", [](json& j) { j["props"][0]["row"]["count"] = 0; }, nullptr,
          "t.json: /props/0/row/count: expected a count from 1 to 1000"},
     };
@@ -152,6 +164,15 @@ TEST(LevelFileTest, EachBrokenFileIsOneErrorLineNamingFileFieldAndExpectation) {
         EXPECT_FALSE(LevelFile::parse(text, "t.json", &env, log));
         EXPECT_EQ(errorsOf(log), std::vector<std::string>{c.line});
     }
+}
+
+TEST(LevelFileTest, AbsurdlyDeepNestingIsRefusedBeforeItCostsTheStack) {
+    const std::string deep =
+        "{\"spawn\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    Log log;
+    EXPECT_FALSE(LevelFile::parse(deep, "t.json", nullptr, log));
+    EXPECT_EQ(errorsOf(log), std::vector<std::string>{
+                                 "t.json: nested deeper than 32 levels (expected a level file)"});
 }
 
 TEST(LevelFileTest, AFileThatCannotBeReadIsOneErrorLine) {
