@@ -160,12 +160,25 @@ std::string outcome(const RoadAutopilot& pilot, const std::string& tag,
     return "'" + tag + "' not reached in " + seconds + " s (stopped at " + where;
 }
 
+// Whether a bus whose centre was last at `at` touched the box: the finish zones' scripts may
+// take the bus away as soon as its front enters, before it can stop.
+bool touched(const TargetBox& box, const glm::vec3& at, float halfLength) {
+    TargetBox reach = box;
+    reach.size += glm::vec3(2.0f * halfLength, 0.0f, 2.0f * halfLength);
+    return reach.covers(at);
+}
+
 // Frames until the drive ends; its own clock counts game time, this only bounds the wait (a
-// stopped clock, a scene change that takes the bus away).
-void runDrive(const Ref<RoadAutopilot>& pilot, CommandContext& c, double seconds) {
+// stopped clock). Returns where the bus last was.
+glm::vec3 runDrive(const Ref<RoadAutopilot>& pilot, CommandContext& c, double seconds) {
     const double frames = std::ceil(seconds / c.frameSeconds) + 2.0 / c.frameSeconds;
-    for (double i = 0; pilot && pilot->driving() && i < frames; ++i) c.runFrames(1);
+    glm::vec3 last = pilot->transform().position();
+    for (double i = 0; pilot && pilot->driving() && i < frames; ++i) {
+        last = pilot->transform().position();
+        c.runFrames(1);
+    }
     if (pilot && pilot->driving()) pilot->cancel();
+    return last;
 }
 
 std::string driveTo(const Args& a, CommandContext& c) {
@@ -191,8 +204,12 @@ std::string driveTo(const Args& a, CommandContext& c) {
     if (!pilot) pilot = &bus.addComponent<RoadAutopilot>();
     pilot->start(best->points, best->box, seconds);
     const Ref<RoadAutopilot> drive(pilot);
-    runDrive(drive, c, seconds);
-    if (!drive) return "'" + tag + "' not reached: the bus is gone";
+    const float halfLength = v->tuning.chassisSize.z * 0.5f;
+    const glm::vec3 last = runDrive(drive, c, seconds);
+    if (!drive)
+        return touched(best->box, last, halfLength)
+                   ? ""
+                   : "'" + tag + "' not reached: the bus was taken away at " + place(last);
     return outcome(*drive, tag, a.size() == 2 ? a[1] : "120");
 }
 

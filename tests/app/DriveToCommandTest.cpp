@@ -5,6 +5,7 @@
 #include "app/AutomationDriver.h"
 #include "app/DriveToCommand.h"
 #include "app/PhysicsCommands.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProvingGround.h"
@@ -59,6 +60,20 @@ TEST_F(DriveToCommandTest, TakesTheNearestAlongTheRoadAndSkipsInactiveZones) {
     float x = 0, y = 0, z = 0;
     ASSERT_EQ(std::sscanf(out.str().c_str(), "PlayerBus=%f %f %f", &x, &y, &z), 3) << out.str();
     EXPECT_NEAR(z, -100.0f, 2.0f);
+}
+
+// Takes the bus away as soon as it touches the zone, as the game's finish zones do.
+class RemovesTheBus : public Behaviour {
+  public:
+    void onTriggerEnter(Collider& other) override {
+        if (other.gameObject().name() == "Chassis") engine().destroy(*other.gameObject().parent());
+    }
+};
+
+TEST_F(DriveToCommandTest, ABusTakenAwayByTheZoneItReachedHasArrived) {
+    engine->find("Depot")->addComponent<RemovesTheBus>();
+    EXPECT_EQ(run("drive-to Depot\n"), 0) << err.str();
+    EXPECT_EQ(engine->find("PlayerBus"), nullptr);
 }
 
 TEST_F(DriveToCommandTest, FailsWithAClearReason) {

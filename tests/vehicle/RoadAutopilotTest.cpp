@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
@@ -110,6 +111,27 @@ TEST_F(RoadAutopilotTest, TakesTheCornerAndTheCurveOnTheRoad) {
         EXPECT_LT(wide_, 4.5f);
         wide_ = 0.0f;
     }
+}
+
+// One drive round the corner in an engine of its own; where the bus ends.
+glm::vec3 drivenToTheDepot() {
+    Engine engine(3);
+    engine.registerScene(ProvingGround::kBuildIndex, "pg", ProvingGround::build);
+    engine.loadSceneAsync(ProvingGround::kBuildIndex);
+    engine.frame(1.0 / 60);
+    GameObject& bus = *engine.find("PlayerBus");
+    RoadAutopilot& pilot = bus.addComponent<RoadAutopilot>();
+    pilot.start(roundTheCorner(), boxOf(*engine.find("Depot")), 120.0);
+    for (int i = 0; pilot.driving() && i < 130 * 60; ++i) engine.frame(1.0 / 60);
+    EXPECT_EQ(pilot.status(), RoadAutopilot::Status::Arrived);
+    const glm::vec3 end = bus.transform().position();
+    engine.shutdown();
+    return end;
+}
+
+TEST(RoadAutopilotDeterminism, TheSameDriveEndsInTheSamePlace) {
+    const glm::vec3 a = drivenToTheDepot(), b = drivenToTheDepot();
+    EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
 }
 
 TEST_F(RoadAutopilotTest, FailsWithItsReasonAndLetsGoOfTheButtons) {
