@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -343,6 +344,26 @@ void loadingPanel(Build& ui, GameObject& loadingCanvas) {
     ui.dm.percentage_txt = percent;
 }
 
+// ---- keyboard and gamepad ---------------------------------------------------------------
+
+// Marks `page` as a focus panel whose Back (Escape, Backspace, the pad's B) is the button bound
+// to `back` among `owner`'s children.
+void declarePanel(GameObject& page, GameObject& owner, const std::string& back) {
+    Button* found = nullptr;
+    for (Button* b : owner.getComponentsInChildren<Button>(true))
+        if (b->operation() == back) found = b;
+    page.addComponent<FocusPanel>(found);
+}
+
+// While driving Back pauses; on the pause panel it resumes; on a result panel it goes home;
+// on the music panel it closes it.
+void declarePanels(Build& ui) {
+    declarePanel(ui.canvas, ui.canvas, "pausepanel");
+    declarePanel(*ui.dm.pause, *ui.dm.pause, "resume");
+    declarePanel(*ui.dm.MusicPannel, ui.canvas, "OpenMusicPannel");
+    for (const auto& panel : ui.gps.gameplaypanels) declarePanel(*panel, *panel, "OnHome");
+}
+
 }  // namespace
 
 std::vector<UiKit::BannerSlot> GameplayHud::banners() {
@@ -369,6 +390,7 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     resultPanel(ui, "levelcomplete", "Level complete!", kit.palette().accent, true);
     resultPanel(ui, "levelfailed", "Level failed", {0.95f, 0.35f, 0.3f, 1.0f}, false);
     bannerPlaces(ui);
+    declarePanels(ui);
     loadingPanel(ui, kit.canvas(scene, "LoadingCanvas", 10));
 }
 
