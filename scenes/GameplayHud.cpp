@@ -308,9 +308,11 @@ void hornButton(Build& ui) {
 
 GameObject& resultPanel(Build& ui, const std::string& name, const std::string& heading,
                         const glm::vec4& color, bool next) {
-    GameObject& page = modalPage(ui, name, {900, 560});
+    // One row of buttons fewer without "next".
+    const glm::vec2 size{900, next ? 560 : 440};
+    GameObject& page = modalPage(ui, name, size);
     ui.gps.gameplaypanels.emplace_back(page);
-    GameObject& box = ui.kit.panel(page, name + "box", {0.5f, 0.5f}, {0, 0}, {900, 560});
+    GameObject& box = ui.kit.panel(page, name + "box", {0.5f, 0.5f}, {0, 0}, size);
     ui.kit.label(box, "heading", heading, {0.5f, 0}, {0, 50}, {840, 110}, 76.0f, true)
         .setColor(color);
     float y = 200;
