@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,7 +36,12 @@ class DrivingFrames : public bl::EngineSystem {
     // Outlives the engine that owns the probe.
     struct Figures {
         double totalMicros = 0.0;
+        double cpuMicros =
+            0.0;  // the main thread's own time: what a busy machine adds is not in it
         long frames = 0;
+        double meanCpuMicros() const {
+            return frames ? cpuMicros / static_cast<double>(frames) : 0.0;
+        }
         double meanMicros() const {
             return frames ? totalMicros / static_cast<double>(frames) : 0.0;
         }
@@ -45,20 +51,30 @@ class DrivingFrames : public bl::EngineSystem {
 
     void render() override {
         const Clock::time_point now = Clock::now();
+        const double cpu = threadCpuMicros();
         const bl::VehicleController* v = bl::VehiclePackage::of(engine_).playerVehicle();
         const bool driving = v && v->speed() > 5.0f;
         if (driving && counting_) {
             out_.totalMicros += std::chrono::duration<double, std::micro>(now - last_).count();
+            out_.cpuMicros += cpu - lastCpu_;
             ++out_.frames;
         }
         counting_ = driving;
         last_ = now;
+        lastCpu_ = cpu;
     }
 
   private:
     bl::Engine& engine_;
     Clock::time_point last_;
+    static double threadCpuMicros() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+    }
+
     Figures& out_;
+    double lastCpu_ = 0.0;
     bool counting_ = false;
 };
 

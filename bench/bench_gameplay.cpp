@@ -4,7 +4,8 @@
 //                      files in a fresh process (the generated assets are made then);
 //                      warm_build_ms: the mean of the later builds, which find them made.
 //   LevelFrame         us_per_frame: one whole headless frame (physics, scripts, display)
-//                      while the bus drives with the gas held.
+//                      while the bus drives with the gas held (wall time; cpu_us_per_frame
+//                      the main thread's own time, which a loaded machine does not inflate).
 #include <benchmark/benchmark.h>
 
 #include "bench/LevelRun.h"
@@ -46,6 +47,7 @@ void LevelFrame(benchmark::State& state) {
         });
     }
     state.counters["us_per_frame"] = figures.meanMicros();
+    state.counters["cpu_us_per_frame"] = figures.meanCpuMicros();
     state.counters["frames"] = static_cast<double>(figures.frames);
 }
 

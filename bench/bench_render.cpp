@@ -146,6 +146,7 @@ void RenderLevelScene(benchmark::State& state) {
     }
     const double ms = figures.meanMicros() / 1000.0;
     state.counters["ms_per_frame"] = ms;
+    state.counters["cpu_ms_per_frame"] = figures.meanCpuMicros() / 1000.0;
     state.counters["fps"] = ms > 0.0 ? 1000.0 / ms : 0.0;
     state.counters["frames"] = static_cast<double>(figures.frames);
 }
