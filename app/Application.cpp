@@ -24,6 +24,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/services/ServiceClockSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameScenes.h"
 
@@ -42,7 +43,8 @@ void Application::installSystems(Engine& engine) const {
     PhysicsWorld::install(engine);
     VehiclePackage& vehicles = VehiclePackage::install(engine);
     if (const InputSystem* input = engine.system<InputSystem>())
-        vehicles.setDesktopInput(&engine.addSystem(std::make_unique<DesktopDrivingInput>(*input)));
+        vehicles.setDesktopInput(&engine.addSystem(
+            std::make_unique<DesktopDrivingInput>(*input, engine.system<UiSystem>())));
 }
 
 bool Application::installServices(Engine& engine) const {
