@@ -36,6 +36,10 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, int& exitCode
     app.add_option("--seed", o.seed, "Seed of the random source")->capture_default_str();
     app.add_option("--scene", o.startScene, "Start at this scene build index (development)")
         ->capture_default_str();
+    app.add_option("--levels", o.levelsDir,
+                   "Read level files from DIR/<route|parking|school|race>/NN.json (and "
+                   "DIR/environments/N.json when present) instead of the shipped ones")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--window", window, "Window size WxH (default 1280x720)");
     app.add_option("--ad-settings", o.adSettings,
                    "Local ad network behaviour: latency=MS fill=0..1 auto-close=MS fail-load=KIND "

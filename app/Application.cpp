@@ -27,6 +27,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameScenes.h"
+#include "scenes/levels/LevelCatalog.h"
 
 namespace bl {
 
@@ -41,6 +42,8 @@ void Application::registerCommands(AutomationDriver& driver) {
 void Application::installSystems(Engine& engine) const {
     engine.addSystem(std::make_unique<OsServices>(engine, !options_.headless));
     PhysicsWorld::install(engine);
+    LevelCatalog& levels = LevelCatalog::install(engine);
+    if (!options_.levelsDir.empty()) levels.setLevelsDir(options_.levelsDir);
     VehiclePackage& vehicles = VehiclePackage::install(engine);
     if (const InputSystem* input = engine.system<InputSystem>())
         vehicles.setDesktopInput(&engine.addSystem(
@@ -116,6 +119,7 @@ int Application::run() {
         std::cerr << "busline: no scene with build index " << options_.startScene << std::endl;
         return 2;
     }
+    if (onReady_) onReady_(engine);
     engine.loadSceneAsync(options_.startScene);
     const int rc = options_.headless
                        ? runHeadless(engine)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/AppOptions.h"
 
 namespace bl {
@@ -10,7 +12,12 @@ class Engine;
 // One run of the game: data directory, log, saves, scenes, then the headless or windowed loop.
 class Application {
   public:
-    explicit Application(AppOptions options) : options_(std::move(options)) {}
+    using EngineHook = std::function<void(Engine&)>;
+
+    // `onReady` (benchmarks) runs once every system and service is installed, before the first
+    // scene is requested.
+    explicit Application(AppOptions options, EngineHook onReady = {})
+        : options_(std::move(options)), onReady_(std::move(onReady)) {}
     int run();
 
   private:
@@ -20,6 +27,7 @@ class Application {
     bool installServices(Engine& engine) const;
 
     AppOptions options_;
+    EngineHook onReady_;
 };
 
 }  // namespace bl

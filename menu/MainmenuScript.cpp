@@ -23,7 +23,6 @@ namespace bl {
 
 namespace {
 
-constexpr int kFirstRunCoins = 500000;
 constexpr float kMenuMusicVolume = 0.57f;
 constexpr float kGlideFactor = 0.03f;
 constexpr float kArrivedDistance = 2.0f;

@@ -23,6 +23,7 @@ class MainmenuScript : public Behaviour {
     using Objects = std::vector<Ref<GameObject>>;
 
     static inline Ref<MainmenuScript> mainmenu;
+    static constexpr int kFirstRunCoins = 500000;  // the first run's grant
     // The fuel gauge the level scenes set and the fuel station fills. Class-wide, not on the
     // instance: the menu is gone while a level runs, and an empty reference here is harmless.
     static inline Ref<Image> fuelimage;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AssetCache.h"
 #include "platform/render/MeshBuilder.h"
 #include "scenes/BusDesign.h"
 
@@ -219,9 +220,17 @@ std::shared_ptr<Mesh> flagMesh() {
 
 }  // namespace
 
-BusMeshes BusMeshes::make(const BusDesign& d) {
-    return {bodyMesh(d),   doorMesh(d),     windowsMesh(d), wheelMesh(d),
-            lightsMesh(d), interiorMesh(d), steeringMesh(), flagMesh()};
+BusMeshes BusMeshes::of(int index) {
+    const BusDesign& d = BusDesign::of(index);
+    const std::string bus = "bus" + std::to_string(index) + "_";
+    AssetCache<Mesh>& cache = AssetCache<Mesh>::shared();
+    const auto made = [&](const char* part, auto make) {
+        return cache.get(bus + part, [&] { return make(d); });
+    };
+    return {made("body", bodyMesh), made("door", doorMesh), made("windows", windowsMesh),
+            made("wheel", wheelMesh), made("lights", lightsMesh), made("interior", interiorMesh),
+            // The same for every bus.
+            cache.get("bus_steering", steeringMesh), cache.get("bus_flag", flagMesh)};
 }
 
 }  // namespace bl

@@ -6,8 +6,6 @@
 
 namespace bl {
 
-struct BusDesign;
-
 // The meshes of one bus model, in the frame of the object that carries each (see BusPrefabs).
 // Sub-mesh order is the material order the prefab gives each renderer.
 struct BusMeshes {
@@ -20,7 +18,8 @@ struct BusMeshes {
     std::shared_ptr<Mesh> steering;  // rim face, column; facing +Y
     std::shared_ptr<Mesh> flag;      // cloth, pole; pole foot at the origin
 
-    static BusMeshes make(const BusDesign& design);
+    // The meshes of bus `index` (checked), made once per process and shared by every copy.
+    static BusMeshes of(int index);
 };
 
 }  // namespace bl

@@ -61,7 +61,7 @@ void BusPrefabs::fill(GameObject& bus, int index) {
     const BusDesign& d = BusDesign::of(index);
     const BusMaterials& m = BusMaterials::of(bus.engine());
     using P = BusMaterials::Part;
-    const BusMeshes mesh = BusMeshes::make(d);
+    const BusMeshes mesh = BusMeshes::of(index);
 
     GameObject& body = part(bus, "body", mesh.body,
                             {m.paint(index), m.accent(index), m.part(P::Chrome), m.part(P::Trim)});

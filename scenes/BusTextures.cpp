@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/AssetCache.h"
+
 namespace bl {
 
 namespace {
@@ -18,7 +20,7 @@ std::uint8_t byte(float v) {
 }
 
 // Fills an image from a colour function of the pixel centre in 0..1 coordinates.
-std::shared_ptr<Texture> paint(const std::string& name, int w, int h,
+std::shared_ptr<Texture> image(const std::string& name, int w, int h,
                                const std::function<glm::vec4(glm::vec2)>& at) {
     std::vector<std::uint8_t> rgba;
     rgba.reserve(static_cast<std::size_t>(w * h * 4));
@@ -28,6 +30,12 @@ std::shared_ptr<Texture> paint(const std::string& name, int w, int h,
             for (int k = 0; k < 4; ++k) rgba.push_back(byte(c[k]));
         }
     return Texture::create(name, w, h, std::move(rgba));
+}
+
+// The image `name` of the process, painted the first time it is asked for.
+std::shared_ptr<Texture> paint(const std::string& name, int w, int h,
+                               const std::function<glm::vec4(glm::vec2)>& at) {
+    return AssetCache<Texture>::shared().get(name, [&] { return image(name, w, h, at); });
 }
 
 // Distance from the disc centre (0..1 at the rim) and the angle in radians.

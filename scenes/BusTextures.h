@@ -10,7 +10,8 @@
 namespace bl {
 
 // Procedural textures for the bus parts the customization shop changes: flags, wheel rims and
-// steering wheels. Pure functions of their arguments.
+// steering wheels. Each is made once per process and shared, keyed by its name: a name stands
+// for one look, so a new look needs a new name.
 class BusTextures {
   public:
     // Three horizontal stripes.

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/LevelPreviewScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PendingScene.h"
 #include "scenes/ProvingGround.h"
@@ -20,6 +21,7 @@ void GameScenes::registerAll(Engine& engine) {
     engine.registerScene(SceneTable::kRace, "GearShiftRace",
                          [](Scene& s) { PendingScene::build(s, "Gear-shift race"); });
     engine.registerScene(kSandbox, "Sandbox", SandboxScene::build);
+    engine.registerScene(LevelPreviewScene::kBuildIndex, "LevelPreview", LevelPreviewScene::build);
     engine.registerScene(ProvingGround::kBuildIndex, "ProvingGround", [](Scene& s) {
         ProvingGround::build(s);
         ProvingGroundView::add(s);

@@ -33,8 +33,11 @@ struct View {
     glm::vec3 target;
 };
 
+// A three-quarter front view from below the lowest roof: the mode and level panels cover the
+// middle of the screen, and from above the roofline the bus read as its roof and glazing seen
+// through the panels; from here the bus, its spot and the hall behind it read around them.
 View garageView(const BusDesign&) {
-    return {{-7.0f, 3.4f, 10.5f}, {0.0f, 1.3f, 0.0f}};
+    return {{-8.0f, 2.6f, 11.5f}, {0.0f, 1.5f, 0.0f}};
 }
 
 // Entries 0..5 of a customization list; 0 repeats the garage view.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/AssetCache.h"
+
 namespace bl {
 
 namespace {
@@ -23,9 +25,7 @@ void put(std::vector<std::uint8_t>& rgba, float r, float g, float b) {
     rgba.insert(rgba.end(), {byte(r), byte(g), byte(b), 255});
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> GarageTextures::floorTiles() {
+std::shared_ptr<Texture> makeFloorTiles() {
     constexpr int kSize = 128, kTile = 64;
     std::vector<std::uint8_t> rgba;
     for (int y = 0; y < kSize; ++y)
@@ -44,7 +44,7 @@ std::shared_ptr<Texture> GarageTextures::floorTiles() {
     return Texture::create("garage_floor", kSize, kSize, std::move(rgba));
 }
 
-std::shared_ptr<Texture> GarageTextures::wallPanels() {
+std::shared_ptr<Texture> makeWallPanels() {
     constexpr int kSize = 64;
     std::vector<std::uint8_t> rgba;
     for (int y = 0; y < kSize; ++y)
@@ -57,6 +57,16 @@ std::shared_ptr<Texture> GarageTextures::wallPanels() {
             put(rgba, v, v, v);
         }
     return Texture::create("garage_wall", kSize, kSize, std::move(rgba));
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> GarageTextures::floorTiles() {
+    return AssetCache<Texture>::shared().get("garage_floor", makeFloorTiles);
+}
+
+std::shared_ptr<Texture> GarageTextures::wallPanels() {
+    return AssetCache<Texture>::shared().get("garage_wall", makeWallPanels);
 }
 
 }  // namespace bl

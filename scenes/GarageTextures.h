@@ -6,7 +6,7 @@
 
 namespace bl {
 
-// Procedural, tiling textures of the garage hall.
+// Procedural, tiling textures of the garage hall, made once per process and shared.
 class GarageTextures {
   public:
     // 2 x 2 concrete tiles with grout lines and a little grain.

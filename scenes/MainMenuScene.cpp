@@ -10,6 +10,7 @@
 #include "monetization/AdsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshBuilder.h"
@@ -24,6 +25,7 @@
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
 #include "scenes/UiKit.h"
+#include "shell/SaveKeys.h"
 
 namespace bl {
 
@@ -56,12 +58,46 @@ Button& opButton(Build& ui, GameObject& parent, const std::string& op, const std
     return b;
 }
 
+// ---- which banners the ad policy can show over each page ---------------------------------
+
+using Slots = std::vector<UiKit::BannerSlot>;
+
+// The top-left banner stays up in the whole menu.
+Slots menuBanners() {
+    return {{AdSize::banner(), AdPosition::TopLeft}};
+}
+
+// From choosing a bus until going back to the garage, and on through the loading panel.
+Slots selectionBanners() {
+    return {{AdSize::banner(), AdPosition::TopLeft},
+            {AdSize::banner(), AdPosition::TopRight},
+            {AdSize::banner(), AdPosition::BottomLeft}};
+}
+
+// The settings and exit panels add a medium rectangle at the bottom left.
+Slots modalBanners() {
+    return {{AdSize::banner(), AdPosition::TopLeft},
+            {AdSize::mediumRectangle(), AdPosition::BottomLeft}};
+}
+
+// A menu page whose widgets keep clear of `banners`, laid out in a box of `size`.
+GameObject& safePage(Build& ui, const std::string& name, glm::vec2 size, Slots banners,
+                     bool dim = false, bool fill = false) {
+    GameObject& page = ui.kit.page(ui.canvas, name, dim);
+    ui.kit.keepClear(page, size, std::move(banners), fill);
+    return page;
+}
+
 Text& title(Build& ui, GameObject& page, const std::string& text) {
-    return ui.kit.label(page, "title", text, {0.5f, 0}, {0, 60}, {1400, 110}, 76.0f, true);
+    return ui.kit.label(page, "title", text, {0.5f, 0}, {0, 0}, {1000, 100}, 70.0f, true);
+}
+
+Button& backButton(Build& ui, GameObject& page, const std::string& op, Op fn) {
+    return opButton(ui, page, op, "Back", {0, 1}, {0, 0}, fn, {260, 100});
 }
 
 void coinLabel(Build& ui, GameObject& page) {
-    GameObject& box = ui.kit.panel(page, "coinbox", {1, 0}, {-40, 40}, {420, 90});
+    GameObject& box = ui.kit.panel(page, "coinbox", {1, 0}, {0, 0}, {420, 90});
     ui.kit.label(box, "coinicon", "COINS", {0, 0.5f}, {20, 0}, {140, 60}, 30.0f, true)
         .setColor(ui.kit.palette().accent);
     Text& t = ui.kit.label(box, "coins", "0", {1, 0.5f}, {-20, 0}, {250, 60}, 40.0f, true);
@@ -73,13 +109,12 @@ void coinLabel(Build& ui, GameObject& page) {
 
 void mainPage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = ui.kit.page(ui.canvas, "Mainmenu");
+    GameObject& page = safePage(ui, "Mainmenu", {1840, 880}, menuBanners(), false, true);
     m.Mainmenu = &page;
-    // Clear of the top-left banner and the coin box.
-    ui.kit.label(page, "title", "BUSLINE", {0.5f, 0}, {190, 40}, {560, 130}, 96.0f, true)
+    ui.kit.label(page, "title", "BUSLINE", {0.5f, 0}, {0, 0}, {700, 130}, 96.0f, true)
         .setColor(ui.kit.palette().accent);
     coinLabel(ui, page);
-    GameObject& column = ui.kit.panel(page, "menucolumn", {0, 0.5f}, {60, 60}, {480, 700});
+    GameObject& column = ui.kit.panel(page, "menucolumn", {0, 1}, {0, 0}, {480, 700});
     opButton(ui, column, "maintogarage", "PLAY", {0.5f, 0}, {0, 40}, &Menu::maintogarage,
              {400, 130});
     opButton(ui, column, "tosetting", "Settings", {0.5f, 0}, {0, 200}, &Menu::tosetting);
@@ -89,10 +124,10 @@ void mainPage(Build& ui) {
                     [](Menu& menu, const std::string& url) { menu.toopenlink(url); });
     opButton(ui, column, "toexit", "Exit", {0.5f, 0}, {0, 590}, &Menu::toexit);
     // Which group shows follows "board"; the menu writes 1 on every load.
-    GameObject& boarding = ui.kit.panel(page, "boarding", {1, 1}, {-40, -40}, {520, 80});
+    GameObject& boarding = ui.kit.panel(page, "boarding", {1, 1}, {0, 0}, {520, 80});
     ui.kit.label(boarding, "boardinghint", "Passengers are waiting at the stops", {0.5f, 0.5f},
                  {0, 0}, {500, 60}, 28.0f);
-    GameObject& unboarding = ui.kit.panel(page, "unboarding", {1, 1}, {-40, -40}, {520, 80});
+    GameObject& unboarding = ui.kit.panel(page, "unboarding", {1, 1}, {0, 0}, {520, 80});
     ui.kit.label(unboarding, "unboardinghint", "Pick a bus and hit the road", {0.5f, 0.5f}, {0, 0},
                  {500, 60}, 28.0f);
     m.boarding_button = {Ref<GameObject>(boarding)};
@@ -113,15 +148,15 @@ class BusNameLabel : public Behaviour {
 
 void garagePage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = ui.kit.page(ui.canvas, "garage");
+    GameObject& page = safePage(ui, "garage", {1840, 900}, menuBanners(), false, true);
     page.setActive(false);
     m.garage = &page;
     coinLabel(ui, page);
-    Text& name = ui.kit.label(page, "busname", "", {0.5f, 0}, {0, 50}, {1000, 100}, 64.0f, true);
+    Text& name = ui.kit.label(page, "busname", "", {0.5f, 0}, {0, 0}, {900, 100}, 64.0f, true);
     page.addComponent<BusNameLabel>().label = &name;
-    opButton(ui, page, "leftbus", ">", {1, 0.5f}, {-40, 0}, &Menu::leftbus, {140, 160});
-    opButton(ui, page, "rightbus", "<", {0, 0.5f}, {40, 0}, &Menu::rightbus, {140, 160});
-    GameObject& bar = ui.kit.panel(page, "garagebar", {0.5f, 1}, {0, -40}, {1500, 170});
+    opButton(ui, page, "leftbus", ">", {1, 0.5f}, {0, -40}, &Menu::leftbus, {140, 160});
+    opButton(ui, page, "rightbus", "<", {0, 0.5f}, {0, -40}, &Menu::rightbus, {140, 160});
+    GameObject& bar = ui.kit.panel(page, "garagebar", {0.5f, 1}, {0, 0}, {1500, 170});
     opButton(ui, bar, "garagetomain", "Back", {0, 0.5f}, {30, 0}, &Menu::garagetomain, {260, 110});
     Button& buy =
         opButton(ui, bar, "buybus", "BUY", {0.5f, 0.5f}, {-150, 0}, &Menu::buybus, {300, 120});
@@ -145,20 +180,22 @@ void garagePage(Build& ui) {
 
 // ---- mode and levels --------------------------------------------------------------------
 
+constexpr const char* kModeNames[] = {"Passenger route", "Parking", "Driving school",
+                                      "Gear-shift race"};
+
 void modePage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = ui.kit.page(ui.canvas, "mode");
+    GameObject& page = safePage(ui, "mode", {1640, 700}, selectionBanners());
     page.setActive(false);
     m.mode = &page;
     title(ui, page, "Choose a mode");
-    static constexpr const char* kModes[] = {"Passenger route", "Parking", "Driving school",
-                                             "Gear-shift race"};
     for (int i = 0; i < 4; ++i) {
-        Button& b = ui.kit.button(page, "mode" + std::to_string(i), kModes[i], {0.5f, 0.5f},
-                                  {-630.0f + 420.0f * i, 0}, {380, 300});
+        Button& b = ui.kit.button(page, "mode" + std::to_string(i), kModeNames[i], {0, 0},
+                                  {420.0f * i, 150}, {380, 300});
+        b.gameObject().findChild("Text")->getComponent<Text>()->setWrap(true);
         bind(b, m, "selectmode", &Menu::selectmode, i);
     }
-    opButton(ui, page, "exitmode", "Back", {0, 1}, {40, -40}, &Menu::exitmode, {260, 110});
+    backButton(ui, page, "exitmode", &Menu::exitmode);
 }
 
 std::shared_ptr<AnimationClip> strokePulse() {
@@ -168,11 +205,18 @@ std::shared_ptr<AnimationClip> strokePulse() {
     return clip;
 }
 
+// Narrower than the row pitch by more than a tenth, so the next level's grown tile stays in its
+// own column.
+constexpr glm::vec2 kTile{290, 280};
+
 // A level button with the children the level states switch: "insideimage", "rewardbutton",
-// "locked", "stats" and "stroke".
+// "locked", "stats" and "stroke". The lock covers the number button; the state text and the
+// reward button sit below it, so nothing a player clicks lies under something else.
 GameObject& levelButton(Build& ui, GameObject& grid, int level, glm::vec2 pos) {
+    // Centred pivot: the level states grow and shrink the tile in place.
     GameObject& tile =
-        ui.kit.panel(grid, "level" + std::to_string(level + 1), {0, 0}, pos, {300, 300});
+        ui.kit.panel(grid, "level" + std::to_string(level + 1), {0, 0}, pos + kTile * 0.5f, kTile);
+    tile.getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     // The highlight first, so that it glows behind the button.
     GameObject& stroke = tile.createChild("stroke");
     stroke.addComponent<RectTransform>().stretch();
@@ -182,90 +226,98 @@ GameObject& levelButton(Build& ui, GameObject& grid, int level, glm::vec2 pos) {
     GameObject& glow =
         ui.kit
             .image(stroke, "highlight", ui.kit.palette().accent * glm::vec4(1, 1, 1, 0.45f),
-                   {0.5f, 0.5f}, {0, 0}, {300, 300}, ui.kit.rounded())
+                   {0.5f, 0.5f}, {0, 0}, kTile, ui.kit.rounded())
             .gameObject();
     glow.setActive(false);
     Button& inside = ui.kit.button(tile, "insideimage", std::to_string(level + 1), {0.5f, 0},
-                                   {0, 20}, {240, 170});
+                                   {0, 16}, {244, 140});
     bind(inside, ui.menu, "selectlevel", &Menu::selectlevel, level);
-    ui.kit.label(tile, "stats", "locked", {0.5f, 1}, {0, -20}, {260, 50}, 30.0f)
+    ui.kit.label(tile, "stats", "locked", {0.5f, 0}, {0, 162}, {250, 44}, 30.0f)
         .setColor(ui.kit.palette().muted);
     GameObject& locked = ui.kit
-                             .image(tile, "locked", {0.05f, 0.06f, 0.08f, 0.85f}, {0.5f, 0},
-                                    {0, 20}, {240, 170}, ui.kit.rounded())
+                             .image(tile, "locked", {0.05f, 0.06f, 0.08f, 0.92f}, {0.5f, 0},
+                                    {0, 16}, {244, 140}, ui.kit.rounded())
                              .gameObject();
     ui.kit.label(locked, "lockedtext", "LOCKED", {0.5f, 0.5f}, {0, 0}, {220, 60}, 34.0f, true);
     Button& reward =
-        ui.kit.button(tile, "rewardbutton", "Watch ad", {0.5f, 1}, {0, -70}, {220, 60});
+        ui.kit.button(tile, "rewardbutton", "Watch ad", {0.5f, 1}, {0, -12}, {236, 62});
+    // Readable on the smallest windows: larger than the kit's caption for so low a button.
+    reward.gameObject().findChild("Text")->getComponent<Text>()->setFontSize(30.0f);
     reward.bind("rewardshow", "", [](const std::string&) {
         if (AdsManager::instance) AdsManager::instance->rewardshow();
     });
     return tile;
 }
 
-void levelsPage(Build& ui, int mode, int count, const char* heading) {
+void levelsPage(Build& ui, int mode, int count) {
     Menu& m = ui.menu;
-    GameObject& page = ui.kit.page(ui.canvas, "levelspanel" + std::to_string(mode));
+    GameObject& page =
+        safePage(ui, "levelspanel" + std::to_string(mode), {1640, 820}, selectionBanners());
     page.setActive(false);
     m.levelspanel.emplace_back(page);
-    title(ui, page, heading);
+    title(ui, page, kModeNames[mode]);
     const int perRow = 5;
-    GameObject& grid = ui.kit.panel(page, "levels", {0.5f, 0.5f}, {0, 40}, {1640, 700});
+    GameObject& grid = ui.kit.panel(page, "levels", {0.5f, 0}, {0, 110}, {1640, 600});
     Menu::Objects* lists[] = {&m.modelevel, &m.mode1level, &m.mode2level, &m.mode3level};
     for (int i = 0; i < count; ++i) {
-        const glm::vec2 pos{20.0f + 324.0f * (i % perRow), 30.0f + 340.0f * (i / perRow)};
+        const glm::vec2 pos{23.0f + 326.0f * (i % perRow), 13.0f + 294.0f * (i / perRow)};
         lists[mode]->emplace_back(levelButton(ui, grid, i, pos));
     }
-    opButton(ui, page, "exitlevel", "Back", {0, 1}, {40, -40}, &Menu::exitlevel, {260, 110});
+    backButton(ui, page, "exitlevel", &Menu::exitlevel);
 }
 
 // ---- settings, exit, loading, first run -------------------------------------------------
 
 void choiceRow(Build& ui, GameObject& page, const std::string& name,
                const std::vector<std::string>& labels, float y, IntOp op, Menu::Objects& markers) {
+    const float width = labels.size() > 2 ? 310.0f : 470.0f;
+    const float pitch = (1000.0f - width) / static_cast<float>(labels.size() - 1);
     for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
-        Button& b = ui.kit.button(page, name + std::to_string(i), labels[i], {0.5f, 0},
-                                  {-420.0f + 420.0f * i, y}, {380, 110});
+        Button& b = ui.kit.button(page, name + std::to_string(i), labels[i], {0, 0},
+                                  {pitch * static_cast<float>(i), y}, {width, 100});
         bind(b, ui.menu, name, op, i);
+        // The marker runs along the chosen button's foot, inside it.
         GameObject& marker = ui.kit
                                  .image(b.gameObject(), "marker", ui.kit.palette().accent,
-                                        {0.5f, 1}, {0, 14}, {300, 12}, ui.kit.rounded())
+                                        {0.5f, 1}, {0, -6}, {width - 60, 10}, ui.kit.rounded())
                                  .gameObject();
         marker.setActive(false);
         markers.emplace_back(marker);
     }
 }
 
+Slider& settingSlider(Build& ui, GameObject& page, const std::string& name,
+                      const std::string& label, float y, float value) {
+    ui.kit.label(page, name + "label", label, {0, 0}, {0, y}, {260, 60}, 40.0f, true)
+        .setAlignment(Text::Align::Left);
+    // The knob reaches 30 units past the bar's ends; the bar stays that far inside the box.
+    return ui.kit.slider(page, name + "value", {0, 0}, {330, y + 10}, {640, 40}, 0.0f, 1.0f, value);
+}
+
 void settingsPage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = ui.kit.page(ui.canvas, "setting", true);
+    GameObject& page = safePage(ui, "setting", {1000, 900}, modalBanners(), true);
     page.setActive(false);
     m.setting = &page;
     title(ui, page, "Settings");
-    ui.kit.label(page, "controllabel", "Steering", {0.5f, 0}, {0, 200}, {800, 60}, 40.0f, true);
-    choiceRow(ui, page, "Control", {"Buttons", "Tilt", "Wheel"}, 270, &Menu::Control, m.control);
-    ui.kit.label(page, "layoutlabel", "Button layout", {0.5f, 0}, {0, 420}, {800, 60}, 40.0f, true);
-    choiceRow(ui, page, "Control2", {"Standard", "Alternative"}, 490, &Menu::Control2, m.control1);
-    ui.kit.label(page, "volumelabel", "Volume", {0.5f, 0}, {-300, 625}, {300, 60}, 40.0f, true);
-    Slider& volume =
-        ui.kit.slider(page, "volumevalue", {0.5f, 0}, {150, 635}, {600, 40}, 0.0f, 1.0f, 1.0f);
+    ui.kit.label(page, "controllabel", "Steering", {0.5f, 0}, {0, 120}, {800, 60}, 40.0f, true);
+    choiceRow(ui, page, "Control", {"Buttons", "Tilt", "Wheel"}, 185, &Menu::Control, m.control);
+    ui.kit.label(page, "layoutlabel", "Button layout", {0.5f, 0}, {0, 320}, {800, 60}, 40.0f, true);
+    choiceRow(ui, page, "Control2", {"Standard", "Alternative"}, 385, &Menu::Control2, m.control1);
+    Slider& volume = settingSlider(ui, page, "volume", "Volume", 520, 1.0f);
     volume.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changevolume(); };
     m.volumevalue = &volume;
-    ui.kit.label(page, "musiclabel", "Music", {0.5f, 0}, {-300, 715}, {300, 60}, 40.0f, true);
-    Slider& music =
-        ui.kit.slider(page, "musicvalue", {0.5f, 0}, {150, 725}, {600, 40}, 0.0f, 1.0f, 0.57f);
+    Slider& music = settingSlider(ui, page, "music", "Music", 610, 0.57f);
     music.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changemusic(); };
     m.musicvalue = &music;
-    ui.kit.label(page, "soundlabel", "Effects", {0.5f, 0}, {-300, 805}, {300, 60}, 40.0f, true);
-    Slider& sound =
-        ui.kit.slider(page, "soundvalue", {0.5f, 0}, {150, 815}, {600, 40}, 0.0f, 1.0f, 1.0f);
+    Slider& sound = settingSlider(ui, page, "sound", "Effects", 700, 1.0f);
     sound.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changesound(); };
     m.soundvalue = &sound;
-    opButton(ui, page, "exitsetting", "Done", {0.5f, 1}, {0, -60}, &Menu::exitsetting);
+    opButton(ui, page, "exitsetting", "Done", {0.5f, 1}, {0, 0}, &Menu::exitsetting);
 }
 
 void exitPage(Build& ui) {
-    GameObject& page = ui.kit.page(ui.canvas, "exit", true);
+    GameObject& page = safePage(ui, "exit", {900, 420}, modalBanners(), true);
     page.setActive(false);
     ui.menu.exit = &page;
     GameObject& box = ui.kit.panel(page, "exitbox", {0.5f, 0.5f}, {0, 0}, {900, 420});
@@ -275,20 +327,41 @@ void exitPage(Build& ui) {
     opButton(ui, box, "exitexit", "Stay", {0.5f, 1}, {210, -60}, &Menu::exitexit);
 }
 
+// Names the mode and level being loaded; the level key is written just before the panel shows.
+class LoadingLabel : public Behaviour {
+  public:
+    Ref<Text> label;
+    void onActivate() override {
+        PrefStore& prefs = engine().prefs();
+        const int mode = prefs.getInt(SaveKeys::kMode);
+        if (mode < 0 || mode >= SaveKeys::kModeCount) {
+            label->setText("Loading...");
+            return;
+        }
+        const int level = prefs.getInt(SaveKeys::selectedLevel(mode)) + 1;
+        label->setText(std::string("Loading ") + kModeNames[mode] + ", level " +
+                       std::to_string(level) + "...");
+    }
+};
+
 void loadingPage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = ui.kit.page(ui.canvas, "loading", true);
+    GameObject& page = ui.kit.page(ui.canvas, "loading");
+    // Opaque: the levels panel stays up behind it until the next scene replaces the menu.
+    page.addComponent<Image>(glm::vec4(0.06f, 0.07f, 0.1f, 1.0f));
+    ui.kit.keepClear(page, {1200, 360}, selectionBanners());
     page.setActive(false);
     m.loading = &page;
-    ui.kit.label(page, "loadinglabel", "Loading the route...", {0.5f, 0.5f}, {0, -100}, {1000, 90},
-                 60.0f, true);
+    Text& label = ui.kit.label(page, "loadinglabel", "Loading...", {0.5f, 0}, {0, 0}, {1200, 90},
+                               60.0f, true);
+    page.addComponent<LoadingLabel>().label = &label;
     Slider& bar =
-        ui.kit.slider(page, "slider", {0.5f, 0.5f}, {0, 40}, {1100, 44}, 0.0f, 100.0f, 0.0f);
+        ui.kit.slider(page, "slider", {0.5f, 0}, {0, 150}, {1100, 44}, 0.0f, 100.0f, 0.0f);
     bar.setInteractable(false);
     bar.setShowHandle(false);
     m.slider = &bar;
     m.percentage_txt =
-        &ui.kit.label(page, "percentage_txt", "0%", {0.5f, 0.5f}, {0, 120}, {400, 70}, 48.0f, true);
+        &ui.kit.label(page, "percentage_txt", "0%", {0.5f, 1}, {0, 0}, {400, 80}, 48.0f, true);
 }
 
 void firstRunPages(Build& ui) {
@@ -296,15 +369,17 @@ void firstRunPages(Build& ui) {
     GameObject& cover = ui.kit.page(ui.canvas, "load", true);
     cover.setActive(false);
     m.load = &cover;
-    GameObject& daily = ui.kit.page(ui.canvas, "Daily_Reward");
+    GameObject& daily = safePage(ui, "Daily_Reward", {1000, 560}, menuBanners());
     daily.setActive(false);
     m.Daily_Reward = &daily;
     GameObject& box = ui.kit.panel(daily, "rewardbox", {0.5f, 0.5f}, {0, 0}, {1000, 560});
     ui.kit.label(box, "rewardtitle", "Welcome aboard!", {0.5f, 0}, {0, 50}, {900, 100}, 70.0f, true)
         .setColor(ui.kit.palette().accent);
-    ui.kit.label(box, "rewardtext", "Your first bus is waiting in the depot.", {0.5f, 0}, {0, 190},
-                 {900, 60}, 40.0f);
-    Button& go = ui.kit.button(box, "closedailyreward", "Continue", {0.5f, 1}, {0, -60});
+    const std::string grant = "Here are " + std::to_string(Menu::kFirstRunCoins) +
+                              " coins to start with, and the " +
+                              BusPrefabs::displayName(m.currentcar) + " is yours to drive.";
+    ui.kit.label(box, "rewardtext", grant, {0.5f, 0}, {0, 170}, {880, 160}, 42.0f);
+    Button& go = ui.kit.button(box, "closedailyreward", "Continue", {0.5f, 1}, {0, -50});
     Ref<GameObject> dailyRef(daily), coverRef(cover), mainRef(m.Mainmenu);
     go.bind("closedailyreward", "", [dailyRef, coverRef, mainRef](const std::string&) {
         dailyRef->setActive(false);
@@ -315,7 +390,7 @@ void firstRunPages(Build& ui) {
 
 void customizationPages(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& shop = ui.kit.page(ui.canvas, "customizationpanel");
+    GameObject& shop = safePage(ui, "customizationpanel", {1640, 700}, menuBanners());
     shop.setActive(false);
     m.customizationpanel = &shop;
     title(ui, shop, "Customize");
@@ -323,13 +398,12 @@ void customizationPages(Build& ui) {
         .label(shop, "shopnote", "The paint shop opens soon.", {0.5f, 0.5f}, {0, 0}, {1000, 60},
                44.0f)
         .setColor(ui.kit.palette().muted);
-    opButton(ui, shop, "backfromcustomization", "Back", {0, 1}, {40, -40},
-             &Menu::backfromcustomization, {260, 110});
-    GameObject& soon = ui.kit.page(ui.canvas, "comingsoon", true);
+    backButton(ui, shop, "backfromcustomization", &Menu::backfromcustomization);
+    GameObject& soon = safePage(ui, "comingsoon", {800, 300}, menuBanners(), true);
     soon.setActive(false);
     m.comingsoon = &soon;
-    ui.kit.label(soon, "soontext", "Coming soon", {0.5f, 0.5f}, {0, -40}, {800, 90}, 64.0f, true);
-    Button& ok = ui.kit.button(soon, "endcomingsoon", "OK", {0.5f, 0.5f}, {0, 100});
+    ui.kit.label(soon, "soontext", "Coming soon", {0.5f, 0}, {0, 0}, {800, 90}, 64.0f, true);
+    Button& ok = ui.kit.button(soon, "endcomingsoon", "OK", {0.5f, 1}, {0, 0});
     ok.bind<Menu>(m, "endcomingsoon", "",
                   [](Menu& menu, const std::string&) { menu.endcomingsoon(); });
 }
@@ -409,10 +483,10 @@ void MainMenuScene::build(Scene& scene) {
     mainPage(ui);
     garagePage(ui);
     modePage(ui);
-    levelsPage(ui, 0, kRouteLevels, "Passenger route");
-    levelsPage(ui, 1, kParkingLevels, "Parking");
-    levelsPage(ui, 2, kSchoolLevels, "Driving school");
-    levelsPage(ui, 3, kRaceLevels, "Gear-shift race");
+    levelsPage(ui, 0, kRouteLevels);
+    levelsPage(ui, 1, kParkingLevels);
+    levelsPage(ui, 2, kSchoolLevels);
+    levelsPage(ui, 3, kRaceLevels);
     settingsPage(ui);
     exitPage(ui);
     customizationPages(ui);

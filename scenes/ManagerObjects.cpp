@@ -4,11 +4,17 @@
 #include "monetization/MessagingSetup.h"
 #include "platform/core/Engine.h"
 #include "scenes/SoundManagerContent.h"
+#include "shell/SoundManager.h"
 
 namespace bl {
 
 void ManagerObjects::build(Scene& scene) {
-    SoundManagerContent::build(scene.createRoot("SoundManager"));
+    // A copy would only find the live manager on load and destroy itself: none is made.
+    if (!SoundManager::_SoundManager) SoundManagerContent::build(scene.createRoot("SoundManager"));
+    if (!AdsManager::instance) buildAdsManager(scene);
+}
+
+void ManagerObjects::buildAdsManager(Scene& scene) {
     GameObject& ads = scene.createRoot("AdsManager");
     // Kept for the life of the app unless the scene already has one of the same name.
     GameObject& keep = scene.createRoot("AdsPersistent");

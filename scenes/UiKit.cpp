@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/adoverlay/AdOverlaySystem.h"
+#include "platform/ads/VisibleBanner.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/SafeAreaRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -16,11 +20,15 @@ namespace bl {
 namespace {
 
 constexpr float kCorner = 24.0f;  // sprite pixels, drawn as canvas units
+constexpr float kMargin = 24.0f;  // canvas units between a page's widgets and banners or edges
 
+// Children of a page that keeps clear of banners are placed inside its safe box.
 GameObject& placed(GameObject& parent, const std::string& name, glm::vec2 anchor,
                    glm::vec2 position, glm::vec2 size) {
     GameObject& g = parent.createChild(name);
-    g.addComponent<RectTransform>().place(anchor, position, size, anchor);
+    RectTransform& rt = parent.getComponent<SafeArea>() ? g.addComponent<SafeAreaRect>()
+                                                        : g.addComponent<RectTransform>();
+    rt.place(anchor, position, size, anchor);
     return g;
 }
 
@@ -75,7 +83,10 @@ Image& UiKit::image(GameObject& parent, const std::string& name, const glm::vec4
         return img;
     }
     GameObject& g = placed(parent, name, anchor, position, size);
+    // The rounded sprite keeps its corners at any size.
+    const bool rounded = sprite == rounded_;
     Image& img = g.addComponent<Image>(color, std::move(sprite));
+    if (rounded) img.setSliceBorder(kCorner);
     img.setRaycastTarget(false);
     return img;
 }
@@ -85,8 +96,8 @@ Button& UiKit::button(GameObject& parent, const std::string& name, const std::st
     GameObject& g = placed(parent, name, anchor, position, size);
     image(g, "", palette_.button, {0, 0}, {0, 0}, {0, 0});
     Button& b = g.addComponent<Button>();
-    Text& t =
-        label(g, "Text", text, {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 8), size.y * 0.38f, true);
+    Text& t = label(g, "Text", text, {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 8),
+                    std::min(size.y * 0.38f, 46.0f), true);
     t.setWrap(false);
     return b;
 }
@@ -98,6 +109,7 @@ Text& UiKit::label(GameObject& parent, const std::string& name, const std::strin
     Text& t = g.addComponent<Text>(text, fontSize);
     t.setColor(palette_.text);
     if (bold) t.setFont("DejaVuSans-Bold");
+    t.setShrinkToFit(true);
     return t;
 }
 
@@ -113,10 +125,19 @@ Slider& UiKit::slider(GameObject& parent, const std::string& name, glm::vec2 anc
     return s;
 }
 
-GameObject& UiKit::bannerSlot(GameObject& parent, const std::string& name, glm::vec2 anchor) {
-    // A 320x50 banner at the overlay's 2.5 canvas units per point.
-    GameObject& g = placed(parent, name, anchor, {0, 0}, {800, 125});
-    return g;
+void UiKit::keepClear(GameObject& page, glm::vec2 designSize, std::vector<BannerSlot> banners,
+                      bool fill) {
+    auto slots = [banners = std::move(banners)](glm::vec2 canvas) {
+        std::vector<UiRect> out;
+        for (const BannerSlot& b : banners) out.push_back(bannerRect(b, canvas));
+        return out;
+    };
+    page.addComponent<SafeArea>(designSize, std::move(slots), kMargin, fill);
+}
+
+UiRect UiKit::bannerRect(const BannerSlot& slot, glm::vec2 canvasSize) {
+    // Where the ad overlay draws a banner of that size and position.
+    return AdOverlaySystem::bannerRect(VisibleBanner{"", slot.size, slot.position}, canvasSize);
 }
 
 }  // namespace bl

@@ -3,8 +3,12 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/ads/AdPosition.h"
+#include "platform/ads/AdSize.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/UiRect.h"
 
 namespace bl {
 
@@ -28,6 +32,12 @@ class UiKit {
         glm::vec4 muted{0.72f, 0.76f, 0.82f, 1.0f};
     };
 
+    // A banner the ad policy can show on a page: its size and where it sits.
+    struct BannerSlot {
+        AdSize size;
+        AdPosition position;
+    };
+
     UiKit();
     const Palette& palette() const { return palette_; }
 
@@ -46,8 +56,13 @@ class UiKit {
     Image& image(GameObject& parent, const std::string& name, const glm::vec4& color,
                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                  std::shared_ptr<Texture> sprite = nullptr);
-    // Reserved space for a banner ad (320x50 points scaled to the canvas), empty until one shows.
-    GameObject& bannerSlot(GameObject& parent, const std::string& name, glm::vec2 anchor);
+    // Lays the page's widgets made after this call out as one box of `designSize` canvas units,
+    // clear of every banner slot given, at any window size; a filling box spreads over all the
+    // clear room it finds.
+    void keepClear(GameObject& page, glm::vec2 designSize, std::vector<BannerSlot> banners,
+                   bool fill = false);
+    // Where a banner slot lies on a canvas of that size (canvas units).
+    static UiRect bannerRect(const BannerSlot& slot, glm::vec2 canvasSize);
 
     const std::shared_ptr<Texture>& rounded() const { return rounded_; }
     const std::shared_ptr<Texture>& circle() const { return circle_; }

@@ -45,6 +45,8 @@ void SdlAudioBackend::push(Command c) {
 
 void SdlAudioBackend::start(VoiceId voice, std::shared_ptr<const AudioClip> clip, bool loop,
                             float volume) {
+    // A clip heard for the first time makes its samples here, not in the mixer's callback.
+    if (clip) clip->samples();
     push({Command::Kind::Start, voice, std::move(clip), loop, volume});
 }
 

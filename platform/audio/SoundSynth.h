@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/audio/SoundEnvelope.h"
@@ -26,6 +27,8 @@ class SoundSynth {
     std::vector<float> finish(float peak = 0.8f);
 
     static float midiToFrequency(int note);
+    // How many samples a synthesizer `seconds` long holds.
+    static std::size_t sampleCount(float seconds);
 
   private:
     std::vector<float> buffer_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/AssetCache.h"
 
 namespace bl {
 
@@ -11,69 +12,87 @@ namespace {
 
 using W = SoundSynth::Wave;
 
-std::shared_ptr<AudioClip> make(std::string name, std::vector<float> samples) {
-    return AudioClip::create(std::move(name), SoundSynth::kRate, std::move(samples));
+// The clip `name` of the process, `seconds` long. `synth` writes it into a synthesizer of that
+// length and returns the finished samples, the first time the clip is heard; it runs later, so
+// it holds copies of what it needs.
+template <class Synth>
+std::shared_ptr<AudioClip> cached(const std::string& name, float seconds, Synth synth) {
+    return AssetCache<AudioClip>::shared().get(name, [&] {
+        return AudioClip::deferred(name, SoundSynth::kRate, SoundSynth::sampleCount(seconds),
+                                   [seconds, synth] {
+                                       SoundSynth s(seconds);
+                                       return synth(s);
+                                   });
+    });
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> SynthSounds::click() {
-    SoundSynth s(0.06f);
-    s.tone(1800.0f, 0.0f, 0.04f, 0.6f, W::Sine, {0.001f, 0.02f, 0.2f, 0.015f}, 900.0f);
-    s.tone(0.0f, 0.0f, 0.015f, 0.3f, W::Noise, {0.001f, 0.005f, 0.3f, 0.005f});
-    return make("click", s.finish(0.7f));
+    return cached("click", 0.06f, [=](SoundSynth& s) {
+        s.tone(1800.0f, 0.0f, 0.04f, 0.6f, W::Sine, {0.001f, 0.02f, 0.2f, 0.015f}, 900.0f);
+        s.tone(0.0f, 0.0f, 0.015f, 0.3f, W::Noise, {0.001f, 0.005f, 0.3f, 0.005f});
+        return s.finish(0.7f);
+    });
 }
 
 std::shared_ptr<AudioClip> SynthSounds::checkpoint() {
-    SoundSynth s(0.5f);
-    s.tone(SoundSynth::midiToFrequency(84), 0.0f, 0.2f, 0.5f, W::Triangle,
-           {0.002f, 0.05f, 0.5f, 0.1f});
-    s.tone(SoundSynth::midiToFrequency(91), 0.12f, 0.35f, 0.5f, W::Triangle,
-           {0.002f, 0.08f, 0.4f, 0.2f});
-    return make("checkpoint", s.finish());
+    return cached("checkpoint", 0.5f, [=](SoundSynth& s) {
+        s.tone(SoundSynth::midiToFrequency(84), 0.0f, 0.2f, 0.5f, W::Triangle,
+               {0.002f, 0.05f, 0.5f, 0.1f});
+        s.tone(SoundSynth::midiToFrequency(91), 0.12f, 0.35f, 0.5f, W::Triangle,
+               {0.002f, 0.08f, 0.4f, 0.2f});
+        return s.finish();
+    });
 }
 
 std::shared_ptr<AudioClip> SynthSounds::horn(int variant) {
     const float base = 260.0f + 40.0f * static_cast<float>(variant % 6);
     const W wave = variant % 2 == 0 ? W::Saw : W::Square;
-    SoundSynth s(0.9f);
-    const SoundSynth::Envelope env{0.02f, 0.05f, 0.9f, 0.08f};
-    // Two horns a major third apart, slightly detuned, like a real bus horn pair.
-    s.tone(base, 0.0f, 0.85f, 0.4f, wave, env).tone(base * 1.26f, 0.0f, 0.85f, 0.35f, wave, env);
-    s.tone(base * 1.005f, 0.0f, 0.85f, 0.2f, W::Sine, env);
-    return make("horn" + std::to_string(variant), s.finish());
+    return cached("horn" + std::to_string(variant), 0.9f, [=](SoundSynth& s) {
+        const SoundSynth::Envelope env{0.02f, 0.05f, 0.9f, 0.08f};
+        // Two horns a major third apart, slightly detuned, like a real bus horn pair.
+        s.tone(base, 0.0f, 0.85f, 0.4f, wave, env)
+            .tone(base * 1.26f, 0.0f, 0.85f, 0.35f, wave, env);
+        s.tone(base * 1.005f, 0.0f, 0.85f, 0.2f, W::Sine, env);
+        return s.finish();
+    });
 }
 
 std::shared_ptr<AudioClip> SynthSounds::engineLoop() {
     // Firing pulses at a whole number of cycles per second, so the loop has no seam.
-    SoundSynth s(1.0f);
-    const SoundSynth::Envelope flat{0.0f, 0.0f, 1.0f, 0.0f};
-    s.tone(38.0f, 0.0f, 1.0f, 0.6f, W::Saw, flat).tone(76.0f, 0.0f, 1.0f, 0.3f, W::Square, flat);
-    s.tone(0.0f, 0.0f, 1.0f, 0.08f, W::Noise, flat);
-    return make("engine", s.finish(0.6f));
+    return cached("engine", 1.0f, [=](SoundSynth& s) {
+        const SoundSynth::Envelope flat{0.0f, 0.0f, 1.0f, 0.0f};
+        s.tone(38.0f, 0.0f, 1.0f, 0.6f, W::Saw, flat)
+            .tone(76.0f, 0.0f, 1.0f, 0.3f, W::Square, flat);
+        s.tone(0.0f, 0.0f, 1.0f, 0.08f, W::Noise, flat);
+        return s.finish(0.6f);
+    });
 }
 
 std::shared_ptr<AudioClip> SynthSounds::engineStart() {
-    SoundSynth s(1.2f);
-    s.tone(20.0f, 0.0f, 0.6f, 0.5f, W::Saw, {0.05f, 0.1f, 0.8f, 0.1f}, 45.0f);
-    s.tone(45.0f, 0.5f, 0.7f, 0.6f, W::Saw, {0.02f, 0.1f, 0.7f, 0.3f}, 38.0f);
-    s.tone(0.0f, 0.0f, 1.2f, 0.1f, W::Noise, {0.05f, 0.2f, 0.5f, 0.3f});
-    return make("enginestart", s.finish());
+    return cached("enginestart", 1.2f, [=](SoundSynth& s) {
+        s.tone(20.0f, 0.0f, 0.6f, 0.5f, W::Saw, {0.05f, 0.1f, 0.8f, 0.1f}, 45.0f);
+        s.tone(45.0f, 0.5f, 0.7f, 0.6f, W::Saw, {0.02f, 0.1f, 0.7f, 0.3f}, 38.0f);
+        s.tone(0.0f, 0.0f, 1.2f, 0.1f, W::Noise, {0.05f, 0.2f, 0.5f, 0.3f});
+        return s.finish();
+    });
 }
 
 std::shared_ptr<AudioClip> SynthSounds::jingle(bool success) {
-    const std::array<int, 5> up{72, 76, 79, 84, 88};
-    const std::array<int, 5> down{72, 70, 67, 63, 60};
-    const auto& notes = success ? up : down;
-    SoundSynth s(1.8f);
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        const float start = 0.14f * static_cast<float>(i);
-        const float len = i + 1 == notes.size() ? 0.9f : 0.18f;
-        s.tone(SoundSynth::midiToFrequency(notes[i]), start, len, 0.5f, W::Square,
-               {0.005f, 0.05f, 0.6f, 0.1f});
-        s.tone(SoundSynth::midiToFrequency(notes[i] - 12), start, len, 0.3f, W::Triangle);
-    }
-    return make(success ? "levelcomplete" : "levelfailed", s.finish());
+    return cached(success ? "levelcomplete" : "levelfailed", 1.8f, [=](SoundSynth& s) {
+        const std::array<int, 5> up{72, 76, 79, 84, 88};
+        const std::array<int, 5> down{72, 70, 67, 63, 60};
+        const auto& notes = success ? up : down;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const float start = 0.14f * static_cast<float>(i);
+            const float len = i + 1 == notes.size() ? 0.9f : 0.18f;
+            s.tone(SoundSynth::midiToFrequency(notes[i]), start, len, 0.5f, W::Square,
+                   {0.005f, 0.05f, 0.6f, 0.1f});
+            s.tone(SoundSynth::midiToFrequency(notes[i] - 12), start, len, 0.3f, W::Triangle);
+        }
+        return s.finish();
+    });
 }
 
 std::shared_ptr<AudioClip> SynthSounds::musicLoop(int style) {
@@ -88,30 +107,30 @@ std::shared_ptr<AudioClip> SynthSounds::musicLoop(int style) {
     const int key = 48 + (style * 5) % 12;
     const float bpm = 96.0f + 12.0f * static_cast<float>(variant);
     const float beat = 60.0f / bpm;
-    const float length = beat * 32.0f;
-    SoundSynth s(length);
-    for (int c = 0; c < 4; ++c) {
-        const int root = key + kProgressions[variant][c];
-        const int third = root + (kMinor[variant][c] ? 3 : 4);
-        const float at = beat * 8.0f * static_cast<float>(c);
-        for (int n : {root + 12, third + 12, root + 19})
-            s.tone(SoundSynth::midiToFrequency(n), at, beat * 8.0f, 0.12f, W::Triangle,
-                   {0.2f, 0.5f, 0.7f, 0.3f});
-        for (int b = 0; b < 8; ++b) {
-            const float t = at + beat * static_cast<float>(b);
-            s.tone(SoundSynth::midiToFrequency(root - 12 + (b % 4 == 3 ? 7 : 0)), t, beat * 0.9f,
-                   0.35f, W::Sine, {0.005f, 0.1f, 0.6f, 0.05f});
-            const int arp[4] = {root + 24, third + 24, root + 31, third + 24};
-            for (int h = 0; h < 2; ++h) {
-                const float th = t + beat * 0.5f * static_cast<float>(h);
-                s.tone(SoundSynth::midiToFrequency(arp[(b * 2 + h) % 4]), th, beat * 0.4f, 0.08f,
-                       W::Square, {0.003f, 0.06f, 0.3f, 0.05f});
-                s.tone(0.0f, th, 0.04f, h == 0 ? 0.05f : 0.03f, W::Noise,
-                       {0.001f, 0.02f, 0.2f, 0.01f});
+    return cached("music" + std::to_string(style), beat * 32.0f, [=](SoundSynth& s) {
+        for (int c = 0; c < 4; ++c) {
+            const int root = key + kProgressions[variant][c];
+            const int third = root + (kMinor[variant][c] ? 3 : 4);
+            const float at = beat * 8.0f * static_cast<float>(c);
+            for (int n : {root + 12, third + 12, root + 19})
+                s.tone(SoundSynth::midiToFrequency(n), at, beat * 8.0f, 0.12f, W::Triangle,
+                       {0.2f, 0.5f, 0.7f, 0.3f});
+            for (int b = 0; b < 8; ++b) {
+                const float t = at + beat * static_cast<float>(b);
+                s.tone(SoundSynth::midiToFrequency(root - 12 + (b % 4 == 3 ? 7 : 0)), t,
+                       beat * 0.9f, 0.35f, W::Sine, {0.005f, 0.1f, 0.6f, 0.05f});
+                const int arp[4] = {root + 24, third + 24, root + 31, third + 24};
+                for (int h = 0; h < 2; ++h) {
+                    const float th = t + beat * 0.5f * static_cast<float>(h);
+                    s.tone(SoundSynth::midiToFrequency(arp[(b * 2 + h) % 4]), th, beat * 0.4f,
+                           0.08f, W::Square, {0.003f, 0.06f, 0.3f, 0.05f});
+                    s.tone(0.0f, th, 0.04f, h == 0 ? 0.05f : 0.03f, W::Noise,
+                           {0.001f, 0.02f, 0.2f, 0.01f});
+                }
             }
         }
-    }
-    return make("music" + std::to_string(style), s.finish(0.7f));
+        return s.finish(0.7f);
+    });
 }
 
 std::shared_ptr<AudioClip> SynthSounds::voicePlaceholder(int index) {
@@ -119,22 +138,26 @@ std::shared_ptr<AudioClip> SynthSounds::voicePlaceholder(int index) {
     static constexpr float kFormants[5][2] = {
         {730, 1090}, {530, 1840}, {270, 2290}, {570, 840}, {300, 870}};
     unsigned seed = 2166136261u ^ static_cast<unsigned>(index) * 16777619u;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
+    const auto next = [](unsigned& state) {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
     };
-    const int syllables = 6 + static_cast<int>(next() % 6);
-    SoundSynth s(0.22f * static_cast<float>(syllables) + 0.3f);
-    float t = 0.05f;
-    for (int i = 0; i < syllables; ++i) {
-        const auto& f = kFormants[next() % 5];
-        const float pitch =
-            150.0f + static_cast<float>(next() % 40) - 15.0f * static_cast<float>(i % 3);
-        const float len = 0.12f + static_cast<float>(next() % 8) * 0.01f;
-        s.syllable(pitch, t, len, f[0], f[1], 0.5f);
-        t += len + 0.04f + (i % 4 == 3 ? 0.12f : 0.0f);
-    }
-    return make("voice" + std::to_string(index), s.finish(0.6f));
+    const int syllables = 6 + static_cast<int>(next(seed) % 6);
+    const float seconds = 0.22f * static_cast<float>(syllables) + 0.3f;
+    // The rest of the sequence picks the syllables when the voice is first heard.
+    return cached("voice" + std::to_string(index), seconds, [=](SoundSynth& s) {
+        unsigned state = seed;
+        float t = 0.05f;
+        for (int i = 0; i < syllables; ++i) {
+            const auto& f = kFormants[next(state) % 5];
+            const float pitch =
+                150.0f + static_cast<float>(next(state) % 40) - 15.0f * static_cast<float>(i % 3);
+            const float len = 0.12f + static_cast<float>(next(state) % 8) * 0.01f;
+            s.syllable(pitch, t, len, f[0], f[1], 0.5f);
+            t += len + 0.04f + (i % 4 == 3 ? 0.12f : 0.0f);
+        }
+        return s.finish(0.6f);
+    });
 }
 
 }  // namespace bl

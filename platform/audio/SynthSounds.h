@@ -6,7 +6,9 @@
 
 namespace bl {
 
-// The game's sounds, made in code: nothing is recorded or downloaded.
+// The game's sounds, made in code: nothing is recorded or downloaded. Each clip is made once
+// per process (by name, through the clip cache) and shared by every caller; its samples are
+// synthesized the first time they are needed (the first time it is heard).
 class SynthSounds {
   public:
     static std::shared_ptr<AudioClip> click();

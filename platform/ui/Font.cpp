@@ -10,9 +10,43 @@ namespace bl {
 
 namespace {
 
-constexpr int kAtlasSize = 1024;
+constexpr int kAtlasWidth = 2048;
 constexpr int kFirst = 32;
 constexpr int kCount = 224;  // 32..255: ASCII and Latin-1
+constexpr int kOversample = 2;
+// Empty texels between glyphs: small text samples a mip level whose texels average 2^level
+// atlas texels, so the gap must be that wide or neighbouring glyphs show as faint boxes.
+constexpr int kPadding = 8;
+
+// Packs the glyphs into the smallest atlas height that holds them.
+bool pack(const std::vector<unsigned char>& ttf, std::vector<unsigned char>& coverage,
+          std::vector<stbtt_packedchar>& packed, int& height) {
+    for (height = 512; height <= kAtlasWidth; height *= 2) {
+        coverage.assign(static_cast<std::size_t>(kAtlasWidth) * height, 0);
+        stbtt_pack_context pack;
+        if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasWidth, height, 0, kPadding, nullptr))
+            return false;
+        stbtt_PackSetOversampling(&pack, kOversample, kOversample);
+        const int ok = stbtt_PackFontRange(&pack, ttf.data(), 0, Font::kBakeSize, kFirst, kCount,
+                                           packed.data());
+        stbtt_PackEnd(&pack);
+        if (ok) return true;
+    }
+    return false;
+}
+
+// The glyph's quad and texture box, pulled in by half a texel so bilinear filtering never reads
+// past the glyph's own texels.
+Font::Glyph glyphOf(const stbtt_packedchar& p, int height) {
+    const glm::vec2 inv{1.0f / kAtlasWidth, 1.0f / static_cast<float>(height)};
+    const float half = 0.5f;
+    const float halfInBake = half / kOversample;
+    return Font::Glyph{{p.xoff + halfInBake, p.yoff + halfInBake},
+                       {p.xoff2 - halfInBake, p.yoff2 - halfInBake},
+                       glm::vec2(p.x0 + half, p.y0 + half) * inv,
+                       glm::vec2(p.x1 - half, p.y1 - half) * inv,
+                       p.xadvance};
+}
 
 }  // namespace
 
@@ -29,36 +63,22 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
         error = "not a TrueType font: " + path;
         return nullptr;
     }
-    std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+    std::vector<unsigned char> coverage;
     std::vector<stbtt_packedchar> packed(kCount);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr)) {
+    int height = 0;
+    if (!pack(ttf, coverage, packed, height)) {
         error = "cannot bake font " + path;
-        return nullptr;
-    }
-    stbtt_PackSetOversampling(&pack, 2, 2);
-    const int ok =
-        stbtt_PackFontRange(&pack, ttf.data(), 0, kBakeSize, kFirst, kCount, packed.data());
-    stbtt_PackEnd(&pack);
-    if (!ok) {
-        error = "font atlas too small for " + path;
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font());
     // White glyphs whose alpha is the coverage, so text takes its colour from the vertex.
     std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
     for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
-    font->atlas_ = Texture::create("font:" + path, kAtlasSize, kAtlasSize, std::move(rgba));
+    font->atlas_ = Texture::create("font:" + path, kAtlasWidth, height, std::move(rgba));
     font->atlas_->setWrap(Texture::Wrap::Clamp);
-    for (int i = 0; i < kCount; ++i) {
-        const stbtt_packedchar& p = packed[static_cast<std::size_t>(i)];
-        const float inv = 1.0f / kAtlasSize;
-        font->glyphs_[static_cast<std::uint32_t>(kFirst + i)] = Glyph{{p.xoff, p.yoff},
-                                                                      {p.xoff2, p.yoff2},
-                                                                      {p.x0 * inv, p.y0 * inv},
-                                                                      {p.x1 * inv, p.y1 * inv},
-                                                                      p.xadvance};
-    }
+    for (int i = 0; i < kCount; ++i)
+        font->glyphs_[static_cast<std::uint32_t>(kFirst + i)] =
+            glyphOf(packed[static_cast<std::size_t>(i)], height);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);

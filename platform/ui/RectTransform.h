@@ -26,7 +26,10 @@ class RectTransform : public Behaviour {
     void stretch(const glm::vec4& insets = glm::vec4(0.0f));
 
     // This rectangle inside `parent`, before scale.
-    UiRect rectIn(const UiRect& parent) const;
+    virtual UiRect rectIn(const UiRect& parent) const;
+    // A uniform scale of this element and its children about the pivot, on top of the object's
+    // local scale; a layout that fits its box into the parent sets it.
+    virtual float scaleIn(const UiRect& /*parent*/) const { return 1.0f; }
 };
 
 }  // namespace bl

@@ -102,7 +102,7 @@ void UiSystem::layoutTree(GameObject& object, const UiRect& parentRect, glm::vec
         local = rt->rectIn(parentRect);
         // Scale about the pivot: p -> q + s (p - q), then through the parent's mapping.
         const glm::vec2 q = local.min + local.size() * rt->pivot;
-        const glm::vec2 s = glm::vec2(object.transform().localScale());
+        const glm::vec2 s = glm::vec2(object.transform().localScale()) * rt->scaleIn(parentRect);
         offset = offset + scale * (q - s * q);
         scale = scale * s;
     }

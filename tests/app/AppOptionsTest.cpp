@@ -76,5 +76,17 @@ TEST(AppOptionsTest, BadFlagsStopTheStartWithAnExitCode) {
     EXPECT_FALSE(parse({}, exitCode)->verbose);
 }
 
+TEST(AppOptionsTest, LevelsNameAnExistingFolder) {
+    TempDir dir;
+    int exitCode = 0;
+    EXPECT_FALSE(parse({"--levels", dir.file("missing")}, exitCode));
+    EXPECT_GT(exitCode, 0);
+    EXPECT_FALSE(parse({"--levels", "/dev/null"}, exitCode));
+    const auto o = parse({"--levels", dir.path()}, exitCode);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->levelsDir, dir.path());
+    EXPECT_TRUE(parse({}, exitCode)->levelsDir.empty());
+}
+
 }  // namespace
 }  // namespace bl::test

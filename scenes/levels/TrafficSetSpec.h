@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scenes/levels/Placement.h"
+
+namespace bl {
+
+// A named group of stationary cars that zones switch on and off together.
+struct TrafficSetSpec {
+    std::string name;
+    bool active = true;
+    std::vector<Placement> cars;
+};
+
+}  // namespace bl

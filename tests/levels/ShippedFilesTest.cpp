@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "scenes/levels/LevelCatalog.h"
+#include "scenes/levels/RoadGraph.h"
+
+namespace bl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = BUSLINE_SOURCE_DIR;
+
+std::string errors(const Log& log) {
+    std::string out;
+    for (const auto& l : log.lines())
+        if (l.level == Log::Level::Error) out += l.text + "\n";
+    return out;
+}
+
+// What every level must satisfy to be playable: the bus starts on a road, and every zone is on
+// or beside a road joined to the one the bus starts on.
+void checkPlayable(const LevelSpec& level) {
+    SCOPED_TRACE(level.file);
+    std::vector<RoadSpec> roads = level.roads;
+    roads.insert(roads.end(), level.sharedRoads.begin(), level.sharedRoads.end());
+    const RoadGraph graph(roads);
+    const auto start = graph.nearest(level.spawn.position);
+    ASSERT_TRUE(start);
+    EXPECT_LE(start->distance, start->width * 0.5f) << "the spawn point is off the road";
+    for (const ZoneSpec& z : level.zones) {
+        const auto spot = graph.nearest(z.placement.position);
+        ASSERT_TRUE(spot);
+        EXPECT_LE(spot->distance, spot->width) << "zone " << z.name << " is away from the roads";
+        EXPECT_TRUE(graph.connected(start->segment, spot->segment))
+            << "no road joins the spawn point to zone " << z.name;
+        EXPECT_FALSE(graph.route(level.spawn.position, z.placement.position).empty());
+    }
+    EXPECT_FALSE(level.objective.empty());
+    EXPECT_FALSE(level.instruction.empty());
+}
+
+bool hasTag(const LevelSpec& level, const std::string& tag) {
+    for (const ZoneSpec& z : level.zones)
+        if (z.tag == tag) return true;
+    return false;
+}
+
+TEST(ShippedFilesTest, EveryEnvironmentReads) {
+    const LevelCatalog shipped;
+    for (int e = 0; e < LevelCatalog::kEnvironments; ++e) {
+        Log log;
+        const auto env = shipped.loadEnvironment(e, log);
+        ASSERT_TRUE(env) << errors(log);
+        EXPECT_FALSE(env->roads.empty()) << env->file;
+    }
+}
+
+TEST(ShippedFilesTest, EveryShippedAndTestLevelReadsAndCanBePlayed) {
+    int levels = 0;
+    for (const fs::path& dir :
+         {LevelCatalog::shippedDataDir() / "levels", kSource / "tests/fixtures/levels"}) {
+        const LevelCatalog catalog(dir);
+        for (int mode = 0; mode < LevelCatalog::kModes; ++mode) {
+            // Every file of the set must be counted: no gaps in the numbering.
+            std::error_code ec;
+            int files = 0;
+            for (const auto& f : fs::directory_iterator(dir / LevelCatalog::setName(mode), ec))
+                files += f.path().extension() == ".json";
+            ASSERT_EQ(catalog.levelCount(mode), files) << dir << " " << LevelCatalog::setName(mode);
+            for (int n = 0; n < files; ++n, ++levels) {
+                Log log;
+                const auto level = catalog.loadLevel(mode, n, log);
+                ASSERT_TRUE(level) << errors(log);
+                checkPlayable(*level);
+            }
+        }
+    }
+    EXPECT_GE(levels, 4);
+}
+
+TEST(ShippedFilesTest, EachModeHasATestLevelWithFinishFailureSwitchesAndCoins) {
+    const LevelCatalog fixtures(kSource / "tests/fixtures/levels");
+    for (int mode = 0; mode < LevelCatalog::kModes; ++mode) {
+        Log log;
+        const auto level = fixtures.loadLevel(mode, 0, log);
+        ASSERT_TRUE(level) << errors(log);
+        SCOPED_TRACE(level->file);
+        EXPECT_TRUE(hasTag(*level, "Complete"));
+        EXPECT_TRUE(hasTag(*level, "Failed"));
+        EXPECT_TRUE(hasTag(*level, "A"));
+        EXPECT_TRUE(hasTag(*level, "B"));
+        EXPECT_GE(level->traffic.size(), 3u);
+        EXPECT_FALSE(level->coins.empty());
+        EXPECT_FALSE(level->roads.empty());
+    }
+}
+
+}  // namespace
+}  // namespace bl::test
