@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EscapeAction.h"
 #include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -258,8 +259,12 @@ GameObject& modalPage(Build& ui, const std::string& name, glm::vec2 boxSize) {
 // ---- panels -----------------------------------------------------------------------------
 
 void pausePanel(Build& ui) {
+    // Escape or the pad's Start pause while driving; the HUD itself is no focus panel, so the
+    // driving keys stay with the bus.
     opButton(ui, ui.canvas, ui.dm, "pausepanel", "II", {1, 0}, {-30, 30}, &Manager::pausepanel,
-             {130, 130});
+             {130, 130})
+        .gameObject()
+        .addComponent<EscapeAction>();
     GameObject& page = modalPage(ui, "pause", {700, 560});
     ui.dm.pause = page;
     GameObject& box = ui.kit.panel(page, "pausebox", {0.5f, 0.5f}, {0, 0}, {700, 560});
@@ -357,10 +362,9 @@ void declarePanel(GameObject& page, GameObject& owner, const std::string& back) 
     page.addComponent<FocusPanel>(found);
 }
 
-// While driving Back pauses; on the pause panel it resumes; on a result panel it goes home;
-// on the music panel it closes it.
+// On the pause panel Back resumes; on a result panel it goes home; on the music panel it
+// closes it. While driving, the pause button's escape action pauses.
 void declarePanels(Build& ui) {
-    declarePanel(ui.canvas, ui.canvas, "pausepanel");
     declarePanel(*ui.dm.pause, *ui.dm.pause, "resume");
     declarePanel(*ui.dm.MusicPannel, ui.canvas, "OpenMusicPannel");
     for (const auto& panel : ui.gps.gameplaypanels) declarePanel(*panel, *panel, "OnHome");

@@ -12,6 +12,7 @@
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -181,6 +182,27 @@ TEST_F(GameplaySceneTest, SchoolIntroShowsTheIntroCameraThenTheVehicleCameraFoll
     EXPECT_TRUE(object("RCCCamera").activeSelf());
     EXPECT_EQ(object("RCCCamera").getComponent<VehicleCamera>()->target.get(),
               object("busparent/playerbus1").getComponent<VehicleController>());
+}
+
+// While driving no panel holds the keys (they steer the bus); Escape pauses through the pause
+// button and Back on the pause panel resumes.
+TEST_F(GameplaySceneTest, WhileDrivingNoPanelHoldsTheKeysAndEscapePausesAndResumes) {
+    start(0, 1);
+    runSeconds(7.5);
+    UiSystem& ui = engine->requireSystem<UiSystem>();
+    EXPECT_EQ(ui.openPanel(), nullptr);
+    auto escape = [&] {
+        auto& input = engine->requireSystem<InputSystem>();
+        input.inject(InputEvent::keyDown(Key::Escape));
+        input.inject(InputEvent::keyUp(Key::Escape));
+        step(2);
+    };
+    escape();
+    ASSERT_TRUE(object("pause").activeSelf());
+    EXPECT_EQ(ui.openPanel(), object("pause").getComponent<FocusPanel>());
+    escape();
+    EXPECT_FALSE(object("pause").activeSelf());
+    EXPECT_EQ(ui.openPanel(), nullptr);
 }
 
 }  // namespace
