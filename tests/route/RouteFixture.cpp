@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/instruction.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -96,6 +97,10 @@ void RouteFixture::build(Scene& s) {
     auto& m = *s.findRoot("Manager")->getComponent<destroyme>();
     for (const auto& b : m.bus) stopChildren(*b);
     animator(*m.busparent);
+    // An instruction for every route level.
+    auto& ins = *m.Instruction->getComponent<instruction>();
+    for (int i = static_cast<int>(ins.text.size()); i < kLevels[0]; ++i)
+        ins.text.push_back("Instruction " + std::to_string(i));
     stopZones(s);
     // The level tests' finish zones lie on a route spawn point; the stops need them elsewhere.
     float z = 0.0f;
