@@ -3,7 +3,8 @@
 namespace bl {
 
 const std::vector<std::string_view>& ZoneKinds::tags() {
-    static const std::vector<std::string_view> kTags{"Complete", "Failed", "A", "B", "C", "coin"};
+    static const std::vector<std::string_view> kTags{
+        "Complete", "Failed", "A", "B", "C", "coin", "opengate", "barrier", "BackToSpot", "w"};
     return kTags;
 }
 
@@ -16,6 +17,10 @@ bool ZoneKinds::knownTag(std::string_view tag) {
 const std::vector<ZoneKinds::Behaviour>& ZoneKinds::behaviours() {
     static const std::vector<Behaviour> kBehaviours{
         {"traffic", {{"traffics", FieldType::Objects, true}}, {"A", "B", "C"}},
+        {"parkingtrigger",
+         {{"barrier", FieldType::Object, false}},
+         {"opengate", "Complete", "barrier"}},
+        {"mode3trigger", {}, {"BackToSpot", "w"}},
     };
     return kBehaviours;
 }
