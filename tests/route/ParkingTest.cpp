@@ -253,6 +253,18 @@ TEST_F(ParkingTest, OtherBodiesAreIgnoredByEveryKindOfZone) {
     EXPECT_EQ(completes() + fails(), 0);
 }
 
+TEST_F(ParkingTest, TheBusDrivenIntoABarrierIsSeenThroughItsChassisAndLosesOneLife) {
+    start();
+    playerBus().transform().setPosition(zone("barrier2").transform().position());
+    frames(3);
+    EXPECT_TRUE(fadingShown());
+    EXPECT_EQ(zone("barrier2").tag(), "Untagged");
+    frames(framesIn(4.0));
+    EXPECT_EQ(parkingtrigger::life, 2);
+    EXPECT_EQ(zone("barrier2").tag(), "Cam");
+    EXPECT_EQ(audio->count(sound().parkingindiction[3]), 1);
+}
+
 TEST_F(ParkingTest, LivesAreThreeAgainWhenAnyParkingZoneBecomesActive) {
     parkingtrigger::life = 0;
     start();
