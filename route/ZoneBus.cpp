@@ -5,6 +5,7 @@
 
 #include "level/destroyme.h"
 #include "level/traffic.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -35,6 +36,10 @@ GameObject& ZoneBus::child(const char* name) {
     GameObject* c = b.findChild(name);
     if (!c) throw std::runtime_error("bus '" + b.name() + "' has no child '" + name + "'");
     return *c;
+}
+
+void ZoneBus::show(Behaviour& owner, const char* name, bool on) {
+    owner.engine().guard(&owner, name, [&] { child(name).setActive(on); });
 }
 
 void ZoneBus::setControl(bool on) {

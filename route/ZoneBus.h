@@ -2,6 +2,7 @@
 
 namespace bl {
 
+class Behaviour;
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -16,6 +17,9 @@ class ZoneBus {
     static Rigidbody& body();
     static VehicleController& controller();
     static GameObject& child(const char* name);
+    // Switches a child such as "Confetti" or "Camerawash"; a bus without it is an error line
+    // for `owner` and the sequence goes on, so the level still ends.
+    static void show(Behaviour& owner, const char* name, bool on);
     static void setControl(bool on);
     static void setFrozen(bool frozen);
     // Puts the bus on the zone's place and heading.

@@ -16,9 +16,9 @@ Routine mode3levelenabling::startup() {
     destroyme& m = *destroyme::dm;
     m.controlbutton->setActive(false);
     m.startuptext->setActive(true);
-    ZoneBus::child("Camerawash").setActive(true);
+    ZoneBus::show(*this, "Camerawash", true);
     co_await WaitSeconds{kStartupSeconds};
-    ZoneBus::child("Camerawash").setActive(false);
+    ZoneBus::show(*this, "Camerawash", false);
     m.startuptext->setActive(false);
     m.controlbutton->setActive(true);
 }

@@ -53,7 +53,7 @@ void mode3trigger::reachSpot() {
     if (auto* r = z.getComponent<MeshRenderer>()) r->setEnabled(false);
     if (GameObject* mark = z.findChild("plane colou f")) mark->setActive(false);
     SoundManager::_SoundManager->playendingSound();
-    ZoneBus::child("Confetti").setActive(true);
+    ZoneBus::show(*this, "Confetti", true);
     destroyme::dm->controlbutton->setActive(false);
 }
 
@@ -67,7 +67,7 @@ void mode3trigger::handBackOnSpot() {
     // Drivable again while the on-screen controls stay hidden.
     ZoneBus::setControl(true);
     ZoneBus::setFrozen(false);
-    ZoneBus::child("Camerawash").setActive(true);
+    ZoneBus::show(*this, "Camerawash", true);
 }
 
 // ---- the last checkpoint ----------------------------------------------------------------
@@ -77,18 +77,18 @@ void mode3trigger::lastCheckpoint() {
     z.setTag("Untagged");
     if (auto* r = z.getComponent<MeshRenderer>()) r->setEnabled(false);
     SoundManager::_SoundManager->playendingSound();
-    ZoneBus::child("Confetti").setActive(true);
+    ZoneBus::show(*this, "Confetti", true);
     destroyme::dm->controlbutton->setActive(false);
     ZoneBus::placeOn(transform());
     // Frozen and released at once: the bus stands where it was put, without control.
     ZoneBus::setFrozen(true);
     ZoneBus::setControl(false);
     ZoneBus::setFrozen(false);
-    ZoneBus::child("Camerawash").setActive(true);
+    ZoneBus::show(*this, "Camerawash", true);
 }
 
 void mode3trigger::complete(const char* course) {
-    ZoneBus::child("Camerawash").setActive(false);
+    ZoneBus::show(*this, "Camerawash", false);
     GameplayScript::gps->OnGameComplete();
     for (const char* name : {"bus1(Clone)", "RCCCamera", course})
         playercontrol::destroyNamed(engine(), name);

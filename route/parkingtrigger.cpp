@@ -95,7 +95,7 @@ void parkingtrigger::park() {
     if (GameObject* mark = z.findChild("plane colou f")) mark->setActive(false);
     destroyme::dm->controlbutton->setActive(false);
     SoundManager::_SoundManager->playendingSound();
-    ZoneBus::child("Confetti").setActive(true);
+    ZoneBus::show(*this, "Confetti", true);
     ZoneBus::placeOn(transform());
     ZoneBus::setControl(false);
     ZoneBus::setFrozen(true);
@@ -103,11 +103,11 @@ void parkingtrigger::park() {
 
 void parkingtrigger::showParked() {
     ZoneBus::setFrozen(false);  // the controls stay off
-    ZoneBus::child("Camerawash").setActive(true);
+    ZoneBus::show(*this, "Camerawash", true);
 }
 
 void parkingtrigger::finishParking() {
-    ZoneBus::child("Camerawash").setActive(false);
+    ZoneBus::show(*this, "Camerawash", false);
     GameplayScript::gps->OnGameComplete();
     removeLevel();
     gameObject().setActive(false);

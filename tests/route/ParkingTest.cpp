@@ -265,6 +265,19 @@ TEST_F(ParkingTest, TheBusDrivenIntoABarrierIsSeenThroughItsChassisAndLosesOneLi
     EXPECT_EQ(audio->count(sound().parkingindiction[3]), 1);
 }
 
+TEST_F(ParkingTest, ABusWithoutConfettiOrWashCameraStillCompletesAtTheSpot) {
+    start();
+    engine->destroy(busChild("Confetti"));
+    engine->destroy(busChild("Camerawash"));
+    frames(1);
+    enterZone("spot");
+    frames(framesIn(6.5));
+    EXPECT_EQ(completes(), 1);
+    EXPECT_FALSE(present("ParkingLevel"));
+    EXPECT_TRUE(loggedError("has no child 'Confetti'"));
+    EXPECT_TRUE(loggedError("has no child 'Camerawash'"));
+}
+
 TEST_F(ParkingTest, LivesAreThreeAgainWhenAnyParkingZoneBecomesActive) {
     parkingtrigger::life = 0;
     start();

@@ -186,6 +186,26 @@ TEST_F(SchoolTest, TheCountIsZeroAgainWhenAnySchoolZoneBecomesActive) {
     EXPECT_EQ(mode3trigger::count, 0);
 }
 
+TEST_F(SchoolTest, ABusWithoutConfettiOrWashCameraStillFinishesBothWays) {
+    for (bool back : {true, false}) {
+        SCOPED_TRACE(back ? "back to the spot" : "eleventh checkpoint");
+        start();
+        const long before = completes();
+        engine->destroy(busChild("Confetti"));
+        engine->destroy(busChild("Camerawash"));
+        frames(1);
+        if (back) {
+            enter(kBack);
+        } else {
+            pass(11);
+        }
+        frames(framesIn(6.0));
+        EXPECT_EQ(completes(), before + 1);
+        EXPECT_TRUE(loggedError("has no child 'Confetti'"));
+        EXPECT_TRUE(loggedError("has no child 'Camerawash'"));
+    }
+}
+
 TEST_F(SchoolTest, OtherBodiesAreIgnored) {
     start();
     GameObject& cone = engine->createObject("cone");
