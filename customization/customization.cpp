@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/prefs/PrefKey.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

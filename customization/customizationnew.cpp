@@ -3,6 +3,7 @@
 #include "menu/MainmenuScript.h"
 #include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/prefs/PrefKey.h"
 #include "shell/SaveKeys.h"
 
