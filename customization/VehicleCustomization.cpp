@@ -30,9 +30,13 @@ void setImageColour(GameObject& object, const glm::vec4& colour) {
 }
 }  // namespace
 
-PrefStore& VehicleCustomization::prefs() const { return engine().prefs(); }
+PrefStore& VehicleCustomization::prefs() const {
+    return engine().prefs();
+}
 
-int VehicleCustomization::shownBus() const { return prefs().getInt(kBus); }
+int VehicleCustomization::shownBus() const {
+    return prefs().getInt(kBus);
+}
 
 void VehicleCustomization::onFirstFrame() {
     for (const char* word : kWords) prefs().setInt(PrefKey::compose(word, 0), 1);
@@ -169,20 +173,50 @@ const VehicleCustomization::Prices& VehicleCustomization::prices(Kind kind) cons
     return *all[kind];
 }
 
-void VehicleCustomization::Curtain_Click(int a) { select(Curtain, a); }
-void VehicleCustomization::Flag_Click(int a) { select(Flag, a); }
-void VehicleCustomization::Horn_Click(int a) { select(Horn, a); }
-void VehicleCustomization::Horn_Click_Set(int a) { select(Horn, a); }
-void VehicleCustomization::Paint_Click(int a) { select(Paint, a); }
-void VehicleCustomization::Steering_Click(int a) { select(Steering, a); }
-void VehicleCustomization::Sticker_Click(int a) { select(Sticker, a); }
-void VehicleCustomization::Tire_Click(int a) { select(Tire, a); }
-void VehicleCustomization::Buy_Curtains(int a) { buy(Curtain, a); }
-void VehicleCustomization::Buy_Flag(int a) { buy(Flag, a); }
-void VehicleCustomization::Buy_Horn(int a) { buy(Horn, a); }
-void VehicleCustomization::Buy_Paint(int a) { buy(Paint, a); }
-void VehicleCustomization::Buy_Steering(int a) { buy(Steering, a); }
-void VehicleCustomization::Buy_Sticker(int a) { buy(Sticker, a); }
-void VehicleCustomization::Buy_Tire(int a) { buy(Tire, a); }
+void VehicleCustomization::Curtain_Click(int a) {
+    select(Curtain, a);
+}
+void VehicleCustomization::Flag_Click(int a) {
+    select(Flag, a);
+}
+void VehicleCustomization::Horn_Click(int a) {
+    select(Horn, a);
+}
+void VehicleCustomization::Horn_Click_Set(int a) {
+    select(Horn, a);
+}
+void VehicleCustomization::Paint_Click(int a) {
+    select(Paint, a);
+}
+void VehicleCustomization::Steering_Click(int a) {
+    select(Steering, a);
+}
+void VehicleCustomization::Sticker_Click(int a) {
+    select(Sticker, a);
+}
+void VehicleCustomization::Tire_Click(int a) {
+    select(Tire, a);
+}
+void VehicleCustomization::Buy_Curtains(int a) {
+    buy(Curtain, a);
+}
+void VehicleCustomization::Buy_Flag(int a) {
+    buy(Flag, a);
+}
+void VehicleCustomization::Buy_Horn(int a) {
+    buy(Horn, a);
+}
+void VehicleCustomization::Buy_Paint(int a) {
+    buy(Paint, a);
+}
+void VehicleCustomization::Buy_Steering(int a) {
+    buy(Steering, a);
+}
+void VehicleCustomization::Buy_Sticker(int a) {
+    buy(Sticker, a);
+}
+void VehicleCustomization::Buy_Tire(int a) {
+    buy(Tire, a);
+}
 
 }  // namespace bl

@@ -27,8 +27,7 @@ class VehicleCustomization : public Behaviour {
     Ref<GameObject> Curtain_Lock, Flag_Lock, Horn_Lock, Paint_Lock, Steering_Lock, Sticker_Lock,
         Tire_Lock;
     // Child n: the option image of item n; its first child is the item's lock icon.
-    Ref<GameObject> Curtain_Opt, Flag_Opt, Horn_Opt, Paint_Opt, Steering_Opt, Sticker_Opt,
-        Tire_Opt;
+    Ref<GameObject> Curtain_Opt, Flag_Opt, Horn_Opt, Paint_Opt, Steering_Opt, Sticker_Opt, Tire_Opt;
     Objects Buttons, Option, Locks;
     Prices Curtain_Price, Flag_Price, Horn_Price, Paint_Price, Steering_Price, Sticker_Price,
         Tire_Price;

@@ -6,8 +6,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PrefStore.h"
 #include "platform/prefs/PrefKey.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
@@ -22,7 +22,9 @@ constexpr const char* kSelected = "Selected";
 constexpr const char* kAppliedWords[] = {"texapplied", "flagapplied", "", "steeringapplied",
                                          "wheelapplied"};
 
-void show(const Ref<GameObject>& object, bool visible) { object->setActive(visible); }
+void show(const Ref<GameObject>& object, bool visible) {
+    object->setActive(visible);
+}
 
 void showAll(const std::vector<Ref<GameObject>>& objects, bool visible) {
     for (const auto& o : objects) o->setActive(visible);
@@ -45,7 +47,9 @@ std::string customization::appliedKey(int kind, int bus) {
     return PrefKey::compose(kAppliedWords[kind], bus);
 }
 
-PrefStore& customization::prefs() const { return engine().prefs(); }
+PrefStore& customization::prefs() const {
+    return engine().prefs();
+}
 
 int customization::bus() const {
     if (MainmenuScript::mainmenu) return MainmenuScript::mainmenu->currentcar;
@@ -56,7 +60,9 @@ std::string customization::ownershipKey(Kind kind, int bus, int n) const {
     return PrefKey::compose(kKinds[kind].word, bus, n);
 }
 
-void customization::onLoad() { restoreApplied(); }
+void customization::onLoad() {
+    restoreApplied();
+}
 
 void customization::onFirstFrame() {
     PrefStore& p = prefs();
@@ -67,16 +73,36 @@ void customization::onFirstFrame() {
     p.setInt(SaveKeys::kShopGranted, 1);
 }
 
-void customization::textureclick(int textureno) { tap(Paint, textureno); }
-void customization::Flagclick(int flagno) { tap(Flag, flagno); }
-void customization::hornclick(int hornno) { tap(Horn, hornno); }
-void customization::steeringclick(int no) { tap(Steering, no); }
-void customization::wheelclick(int no) { tap(Rims, no); }
-void customization::texturebuy() { buy(Paint); }
-void customization::Flagbuy() { buy(Flag); }
-void customization::hornbuy() { buy(Horn); }
-void customization::steeringbuy() { buy(Steering); }
-void customization::wheelbuy() { buy(Rims); }
+void customization::textureclick(int textureno) {
+    tap(Paint, textureno);
+}
+void customization::Flagclick(int flagno) {
+    tap(Flag, flagno);
+}
+void customization::hornclick(int hornno) {
+    tap(Horn, hornno);
+}
+void customization::steeringclick(int no) {
+    tap(Steering, no);
+}
+void customization::wheelclick(int no) {
+    tap(Rims, no);
+}
+void customization::texturebuy() {
+    buy(Paint);
+}
+void customization::Flagbuy() {
+    buy(Flag);
+}
+void customization::hornbuy() {
+    buy(Horn);
+}
+void customization::steeringbuy() {
+    buy(Steering);
+}
+void customization::wheelbuy() {
+    buy(Rims);
+}
 
 void customization::tap(Kind kind, int n) {
     prefs().setInt(kKinds[kind].lastKey, n);
@@ -210,9 +236,8 @@ void customization::restoreApplied() {
             if (!CheckedAccess::contains(sharedMaterials(kind).size(), b)) continue;
             if (!CheckedAccess::contains(itemCount(kind, b), n)) {
                 engine().log().error("customization: the applied " +
-                                     std::string(kKinds[kind].setName) + " " +
-                                     std::to_string(n) + " of bus " + std::to_string(b) +
-                                     " is no longer offered");
+                                     std::string(kKinds[kind].setName) + " " + std::to_string(n) +
+                                     " of bus " + std::to_string(b) + " is no longer offered");
                 continue;
             }
             setShared(kind, b, n);
@@ -247,7 +272,9 @@ void customization::specopen(int i) {
     if (MainmenuScript::mainmenu) MainmenuScript::mainmenu->a = false;
 }
 
-void customization::specclose() { showAll(spec, false); }
+void customization::specclose() {
+    showAll(spec, false);
+}
 
 customization::Objects& customization::buttons(Kind kind) {
     Objects* all[] = {&buytexture, &buyflag, &buyhorn, &buysteering, &buyrim};

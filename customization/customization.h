@@ -74,9 +74,9 @@ class customization : public Behaviour {
   private:
     enum Kind { Paint, Flag, Horn, Steering, Rims, KindCount };
     struct KindInfo {
-        const char* word;      // ownership key prefix
-        const char* lastKey;   // last-tapped key
-        const char* setName;   // for error lines
+        const char* word;     // ownership key prefix
+        const char* lastKey;  // last-tapped key
+        const char* setName;  // for error lines
     };
     static const std::array<KindInfo, KindCount> kKinds;
 

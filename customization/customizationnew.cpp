@@ -3,8 +3,8 @@
 #include "menu/MainmenuScript.h"
 #include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PrefStore.h"
 #include "platform/prefs/PrefKey.h"
+#include "platform/prefs/PrefStore.h"
 #include "shell/SaveKeys.h"
 
 namespace bl {
@@ -15,11 +15,17 @@ constexpr const char* kIndex = "index";
 constexpr const char* kSelectedPrefix = "selected";
 }  // namespace
 
-PrefStore& customizationnew::prefs() const { return engine().prefs(); }
+PrefStore& customizationnew::prefs() const {
+    return engine().prefs();
+}
 
-int customizationnew::garageBus() const { return MainmenuScript::browsedBus(prefs()); }
+int customizationnew::garageBus() const {
+    return MainmenuScript::browsedBus(prefs());
+}
 
-void customizationnew::typecustom(const std::string& type) { prefs().setString(kType, type); }
+void customizationnew::typecustom(const std::string& type) {
+    prefs().setString(kType, type);
+}
 
 const customizationnew::Objects* customizationnew::items(const std::string& type) const {
     if (type == "texture") return &vehicleTexture;
@@ -43,13 +49,25 @@ void customizationnew::Select(int index) {
     prefs().setInt(PrefKey::compose(kSelectedPrefix, v, prefs().getString(kType)), index);
 }
 
-void customizationnew::Selecttex(int index) { Select(index); }
+void customizationnew::Selecttex(int index) {
+    Select(index);
+}
 
-void customizationnew::buytex(int index) { bought("buytex", index); }
-void customizationnew::buyhorn(int index) { bought("buyhorn", index); }
-void customizationnew::buysteering(int index) { bought("buysteering", index); }
-void customizationnew::buyrim(int index) { bought("buyrim", index); }
-void customizationnew::buyflag(int index) { bought("buyflag", index); }
+void customizationnew::buytex(int index) {
+    bought("buytex", index);
+}
+void customizationnew::buyhorn(int index) {
+    bought("buyhorn", index);
+}
+void customizationnew::buysteering(int index) {
+    bought("buysteering", index);
+}
+void customizationnew::buyrim(int index) {
+    bought("buyrim", index);
+}
+void customizationnew::buyflag(int index) {
+    bought("buyflag", index);
+}
 
 void customizationnew::bought(const char* word, int index) {
     prefs().setInt(PrefKey::compose(word, garageBus(), index), index);
