@@ -226,6 +226,40 @@ TEST_F(RoutineTest, DelayedCallsRunOnceAfterTheirDelayAndCanBeCancelled) {
     EXPECT_FALSE(c->isInvoking("ping"));
 }
 
+// Calls waiting in the scheduler when their behaviour goes: they are cancelled with it, whether
+// the behaviour alone or its object is destroyed, and a repeating call stops too.
+struct PendingCaller : Behaviour {
+    int* ran = nullptr;
+    std::string label = "pending";
+    void onFirstFrame() override {
+        invoke("once", 0.5, [this] { ++*ran, label += "!"; });
+        invokeRepeating("tick", 0.1, 0.1, [this] { ++*ran, label += "!"; });
+    }
+};
+
+TEST_F(RoutineTest, DelayedCallsOfADestroyedBehaviourAreCancelled) {
+    for (const bool wholeObject : {true, false}) {
+        SCOPED_TRACE(wholeObject ? "its object destroyed" : "itself destroyed");
+        int ran = 0;
+        GameObject* holder = nullptr;
+        PendingCaller* caller = nullptr;
+        loadScene([&](Scene& s) {
+            holder = &s.createRoot("holder");
+            caller = &holder->addComponent<PendingCaller>();
+            caller->ran = &ran;
+        });
+        step(2);
+        ASSERT_TRUE(caller->isInvoking("once"));
+        ASSERT_TRUE(caller->isInvoking("tick"));
+        if (wholeObject)
+            engine->destroy(*holder);
+        else
+            engine->destroy(*caller);
+        step(60);  // ASan reports a call into the freed behaviour here
+        EXPECT_EQ(ran, 0);
+    }
+}
+
 // Schedules work on its way out, as a script saving or fading out in its destroy callback might.
 // Whatever it leaves behind must never run once it is gone.
 struct LateScheduler : Behaviour {
