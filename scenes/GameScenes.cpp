@@ -5,6 +5,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PendingScene.h"
 #include "scenes/ProvingGround.h"
+#include "scenes/ProvingGroundRoad.h"
 #include "scenes/ProvingGroundView.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
@@ -24,6 +25,7 @@ void GameScenes::registerAll(Engine& engine) {
     engine.registerScene(LevelPreviewScene::kBuildIndex, "LevelPreview", LevelPreviewScene::build);
     engine.registerScene(ProvingGround::kBuildIndex, "ProvingGround", [](Scene& s) {
         ProvingGround::build(s);
+        ProvingGroundRoad::add(s);
         ProvingGroundView::add(s);
     });
 }

@@ -14,6 +14,7 @@
 #include "scenes/BusDesign.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/GarageTextures.h"
+#include "scenes/ProvingGround.h"
 
 namespace bl {
 
@@ -50,9 +51,16 @@ void ground(Scene& scene) {
     draw(scene.createRoot("GroundView"), MeshBuilder::makePlane({400, 400}, {100, 100}), tiles);
 }
 
-// Asphalt along the runway and around the opponent's loop, joining its waypoints.
+// Asphalt along the runway, around the opponent's loop (joining its waypoints) and around the
+// player's road loop.
 void roads(Scene& scene, GameObject& loop) {
     MeshBuilder mb;
+    const auto road = ProvingGround::road();
+    for (std::size_t i = 0; i < road.size(); ++i) {
+        const glm::vec3 a = road[i].position, b = road[(i + 1) % road.size()].position;
+        const float length = glm::length(glm::vec2(b.x - a.x, b.z - a.z)) + road[i].width * 0.5f;
+        mb.plane({road[i].width, length}, glm::vec2(1.0f), stripBetween(a, b, 0.008f));
+    }
     mb.plane({10.0f, 400.0f}, glm::vec2(1.0f), stripBetween({-60, 0, -200}, {-60, 0, 200}, 0.01f));
     const auto& wps = loop.children();
     for (std::size_t i = 0; i < wps.size(); ++i) {
@@ -75,6 +83,8 @@ void markings(Scene& scene) {
         glm::vec3 rgb;
     } zones[] = {{"TestZone", {0.95f, 0.8f, 0.15f}},
                  {"Barrier", {0.85f, 0.2f, 0.15f}},
+                 {"Depot", {0.2f, 0.75f, 0.3f}},
+                 {"Field", {0.6f, 0.4f, 0.2f}},
                  {"FuelStation", {0.2f, 0.45f, 0.85f}}};
     for (const auto& z : zones) {
         GameObject* g = scene.findRoot(z.name);
