@@ -63,9 +63,6 @@ struct Screen {
 class MenuLayoutTest : public GameFixture {
   protected:
     void SetUp() override {
-        AdsManager::instance.reset();
-        SoundManager::_SoundManager.reset();
-        MainmenuScript::mainmenu.reset();
         engine->addSystem(std::make_unique<InputSystem>());
         engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
         engine->addSystem(std::make_unique<UiSystem>(*engine));

@@ -16,7 +16,6 @@ using namespace std::chrono_literals;
 class AdsManagerThreading : public GameFixture {
   protected:
     void SetUp() override {
-        AdsManager::instance.reset();
         AdSettings s;
         s.latency = 1ms;
         s.autoClose = 2ms;
