@@ -75,6 +75,19 @@ TEST_F(AutomationDriverTest, ExpectationsPassOnTheSandbox) {
     EXPECT_EQ(out.str(), "volume=0.57\nscene=99\nCanvas/hiddenPanel=false\nclock=2 s\n");
 }
 
+// Printed values may come from saves or files: control characters reach stdout escaped, as in
+// the log, and the lines of the output stay as they were.
+TEST_F(AutomationDriverTest, PrintedValuesAreEscapedLikeLogLines) {
+    const int rc =
+        run("frames 1\n"
+            "set-pref name string \"\x1b]0;owned\x07"
+            "Ada\"\n"
+            "print pref name\n"
+            "print scene\n");
+    EXPECT_EQ(rc, 0) << err.str();
+    EXPECT_EQ(out.str(), "name=\\x1b]0;owned\\x07Ada\nscene=99\n");
+}
+
 TEST_F(AutomationDriverTest, FailuresNameTheLineAndTheReason) {
     struct Case {
         std::string script;
