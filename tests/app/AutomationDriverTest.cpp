@@ -69,23 +69,16 @@ TEST_F(AutomationDriverTest, ExpectationsPassOnTheSandbox) {
             "print scene\n"
             "print active Canvas/hiddenPanel\n"
             "print text clock\n"
-            "quit\n"
-            "expect-scene 5\n");
-    EXPECT_EQ(rc, 0) << err.str();
-    EXPECT_EQ(out.str(), "volume=0.57\nscene=99\nCanvas/hiddenPanel=false\nclock=2 s\n");
-}
-
-// Printed values may come from saves or files: control characters reach stdout escaped, as in
-// the log, and the lines of the output stay as they were.
-TEST_F(AutomationDriverTest, PrintedValuesAreEscapedLikeLogLines) {
-    const int rc =
-        run("frames 1\n"
+            // A saved value prints escaped, as in the log.
             "set-pref name string \"\x1b]0;owned\x07"
             "Ada\"\n"
             "print pref name\n"
-            "print scene\n");
+            "quit\n"
+            "expect-scene 5\n");
     EXPECT_EQ(rc, 0) << err.str();
-    EXPECT_EQ(out.str(), "name=\\x1b]0;owned\\x07Ada\nscene=99\n");
+    EXPECT_EQ(out.str(),
+              "volume=0.57\nscene=99\nCanvas/hiddenPanel=false\nclock=2 s\n"
+              "name=\\x1b]0;owned\\x07Ada\n");
 }
 
 TEST_F(AutomationDriverTest, FailuresNameTheLineAndTheReason) {
