@@ -11,7 +11,6 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/BusDesign.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/GarageTextures.h"
 #include "scenes/ProvingGround.h"
@@ -20,10 +19,6 @@ namespace bl {
 
 namespace {
 
-// Where a bus body sits under a vehicle's centre of mass: its wheels rest on the ground with the
-// centre of mass 1.03 m up, and its axles are centred on the vehicle's wheel mounts.
-constexpr float kRestHeight = 1.03f;
-constexpr float kWheelMountMidZ = 0.45f;
 constexpr float kRoadWidth = 8.0f;
 
 std::shared_ptr<Material> surface(const std::string& name, const glm::vec3& rgb, float gloss) {
@@ -101,10 +96,7 @@ void markings(Scene& scene) {
 void busBody(Scene& scene, const char* vehicle, int design) {
     GameObject* bus = scene.findRoot(vehicle);
     if (!bus) return;
-    GameObject& body = BusPrefabs::build(*bus, design);
-    const BusDesign& d = BusDesign::of(design);
-    const float axleMid = (d.axles[0] + d.axles[static_cast<std::size_t>(d.axleCount - 1)]) * 0.5f;
-    body.transform().setLocalPosition({0.0f, -kRestHeight, kWheelMountMidZ - axleMid});
+    BusPrefabs::mountOnVehicle(*bus, design);
 }
 
 void cameraAndSun(Scene& scene) {

@@ -3,8 +3,21 @@
 namespace bl {
 
 const std::vector<std::string_view>& ZoneKinds::tags() {
-    static const std::vector<std::string_view> kTags{"Complete", "Failed", "A", "B", "C", "coin"};
+    static const std::vector<std::string_view> kTags = [] {
+        std::vector<std::string_view> t{"Complete", "Failed", "A", "B", "C", "coin"};
+        for (std::string_view stop : stopTags()) t.push_back(stop);
+        return t;
+    }();
     return kTags;
+}
+
+const std::vector<std::string_view>& ZoneKinds::stopTags() {
+    static const std::vector<std::string_view> kStops{
+        "CarWash",   "CarWashEnd",    "w",          "m",
+        "n",         "PassengerPick", "door",       "door1",
+        "DropPoint", "FuelRefill",    "BackToSpot", "FirstPick",
+        "AirFill",   "SeconedPick",   "ThirdPick",  "PassengerDrop"};
+    return kStops;
 }
 
 bool ZoneKinds::knownTag(std::string_view tag) {
@@ -16,6 +29,7 @@ bool ZoneKinds::knownTag(std::string_view tag) {
 const std::vector<ZoneKinds::Behaviour>& ZoneKinds::behaviours() {
     static const std::vector<Behaviour> kBehaviours{
         {"traffic", {{"traffics", FieldType::Objects, true}}, {"A", "B", "C"}},
+        {"level1trigger", {{"door", FieldType::Object, false}}, stopTags()},
     };
     return kBehaviours;
 }

@@ -1,0 +1,19 @@
+#include "scenes/RouteZones.h"
+
+#include "route/level1trigger.h"
+#include "scenes/levels/LevelBuildContext.h"
+#include "scenes/levels/ZoneBehaviours.h"
+
+namespace bl {
+
+void RouteZones::install(Engine& engine) {
+    ZoneBehaviours::install(engine).add(
+        "level1trigger",
+        [](GameObject& zone, const nlohmann::json& fields, LevelBuildContext& level) {
+            auto& stop = zone.addComponent<level1trigger>();
+            if (fields.contains("door"))
+                stop.door = level.object(fields.at("door").get<std::string>());
+        });
+}
+
+}  // namespace bl
