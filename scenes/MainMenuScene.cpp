@@ -24,6 +24,7 @@
 #include "scenes/BusPrefabs.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
+#include "scenes/ShopPanel.h"
 #include "scenes/UiKit.h"
 #include "shell/SaveKeys.h"
 
@@ -394,11 +395,7 @@ void customizationPages(Build& ui) {
     shop.setActive(false);
     m.customizationpanel = &shop;
     title(ui, shop, "Customize");
-    ui.kit
-        .label(shop, "shopnote", "The paint shop opens soon.", {0.5f, 0.5f}, {0, 0}, {1000, 60},
-               44.0f)
-        .setColor(ui.kit.palette().muted);
-    backButton(ui, shop, "backfromcustomization", &Menu::backfromcustomization);
+    ShopPanel::build(ui.kit, ui.canvas, shop, m);
     GameObject& soon = safePage(ui, "comingsoon", {800, 300}, menuBanners(), true);
     soon.setActive(false);
     m.comingsoon = &soon;
