@@ -407,6 +407,8 @@ void customizationPages(Build& ui) {
     shop.setActive(false);
     m.customizationpanel = &shop;
     title(ui, shop, "Customize");
+    // On a plate: the bus right behind it is dark glass and bright paint.
+    ui.kit.panel(shop, "shopnoteplate", {0.5f, 0.5f}, {0, 0}, {1040, 100});
     ui.kit
         .label(shop, "shopnote", "The paint shop opens soon.", {0.5f, 0.5f}, {0, 0}, {1000, 60},
                44.0f)
