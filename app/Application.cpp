@@ -5,6 +5,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/DesktopDrivingInput.h"
+#include "app/DriveToCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LibraryLogRoute.h"
 #include "app/PhysicsCommands.h"
@@ -24,6 +25,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/services/ServiceClockSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/levels/LevelCatalog.h"
@@ -32,6 +34,7 @@ namespace bl {
 
 void Application::registerCommands(AutomationDriver& driver) {
     PhysicsCommands::registerAll(driver);
+    DriveToCommand::registerWith(driver);
     RenderCommands::registerAll(driver);
     Engine& e = driver.context().engine;
     ServiceCommands::registerAll(driver, e.service<AdNetwork>(), e.service<Analytics>(),
@@ -45,7 +48,8 @@ void Application::installSystems(Engine& engine) const {
     if (!options_.levelsDir.empty()) levels.setLevelsDir(options_.levelsDir);
     VehiclePackage& vehicles = VehiclePackage::install(engine);
     if (const InputSystem* input = engine.system<InputSystem>())
-        vehicles.setDesktopInput(&engine.addSystem(std::make_unique<DesktopDrivingInput>(*input)));
+        vehicles.setDesktopInput(&engine.addSystem(
+            std::make_unique<DesktopDrivingInput>(*input, engine.system<UiSystem>())));
 }
 
 bool Application::installServices(Engine& engine) const {

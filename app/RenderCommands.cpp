@@ -100,14 +100,28 @@ std::string click(const Args& a, CommandContext& c) {
     return "";
 }
 
-// A key stroke (down and up) through the input path a window's keyboard uses, then one frame.
+// "left-shift+tab": the keys of a chord in the order they go down; empty if a name is unknown.
+std::vector<Key> chordKeys(const std::string& chord) {
+    std::vector<Key> keys;
+    for (std::size_t from = 0;;) {
+        const std::size_t plus = chord.find('+', from);
+        const auto k = InputNames::key(std::string_view(chord).substr(from, plus - from));
+        if (!k) return {};
+        keys.push_back(*k);
+        if (plus == std::string::npos) return keys;
+        from = plus + 1;
+    }
+}
+
+// A key stroke (down and up) through the input path a window's keyboard uses, then one frame;
+// in a chord the keys before the last are held around its stroke.
 std::string key(const Args& a, CommandContext& c) {
-    const auto k = a.size() == 1 ? InputNames::key(a[0]) : std::nullopt;
-    if (!k) return "usage: key NAME (" + InputNames::keyList() + ")";
+    const std::vector<Key> keys = a.size() == 1 ? chordKeys(a[0]) : std::vector<Key>{};
+    if (keys.empty()) return "usage: key NAME or key NAME+NAME (" + InputNames::keyList() + ")";
     auto* input = c.engine.system<InputSystem>();
     if (!input) return "no input in this run";
-    input->inject(InputEvent::keyDown(*k));
-    input->inject(InputEvent::keyUp(*k));
+    for (const Key k : keys) input->inject(InputEvent::keyDown(k));
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) input->inject(InputEvent::keyUp(*k));
     c.runFrames(1);
     return "";
 }

@@ -57,6 +57,17 @@ GameObject& loopRoad(Scene& s) {
     return loop;
 }
 
+// A quarter or half circle of road points around `centre`, from heading `from` to `to` (degrees,
+// the runtime's yaw: 0 is +z, 90 is +x), every 15 degrees.
+void arc(std::vector<PathPoint>& out, glm::vec2 centre, float radius, float from, float to) {
+    const int steps = static_cast<int>(std::abs(to - from) / 15.0f);
+    for (int i = 0; i <= steps; ++i) {
+        const float a = glm::radians(from + (to - from) * static_cast<float>(i) / steps);
+        out.push_back({{centre.x + radius * std::sin(a), 0.0f, centre.y + radius * std::cos(a)},
+                       ProvingGround::kRoadWidth});
+    }
+}
+
 VehicleController& bus(Scene& s, const std::string& name, const std::string& tag,
                        const glm::vec3& at, float maxspeed) {
     GameObject& g = s.createRoot(name);
@@ -68,6 +79,17 @@ VehicleController& bus(Scene& s, const std::string& name, const std::string& tag
 }
 
 }  // namespace
+
+std::vector<PathPoint> ProvingGround::road() {
+    const float w = kRoadWidth;
+    // Up the runway to a right-angle corner, a short straight, a gentle curve of 30 m, down the
+    // far side and round a half circle back.
+    std::vector<PathPoint> out{{{-60, 0, -170}, w}, {{-60, 0, 150}, w}};
+    arc(out, {-30, 120}, 30.0f, 0.0f, 90.0f);
+    arc(out, {-30, -170}, 30.0f, 90.0f, 270.0f);
+    out.pop_back();  // the loop's first point again
+    return out;
+}
 
 void ProvingGround::build(Scene& scene) {
     Engine& engine = scene.engine();
@@ -89,6 +111,8 @@ void ProvingGround::build(Scene& scene) {
 
     zone(scene, "TestZone", "Zone", {-60, 1.5f, -120}, {8, 4, 4});
     zone(scene, "Barrier", "Barrier", {-60, 1.5f, -60}, {8, 4, 2});
+    zone(scene, "Depot", "Depot", {0, 1.5f, 0}, {8, 4, 12});
+    zone(scene, "Field", "Field", {-150, 1.5f, 150}, {10, 4, 10});
     zone(scene, "FuelStation", "Fuel", {-90, 1.5f, -180}, {8, 4, 14}).addComponent<FuelStation>();
 
     MobileDrivingControls::addTo(scene.createRoot("DrivingControls"));

@@ -14,18 +14,14 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/BusDesign.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/GarageTextures.h"
+#include "scenes/ProvingGround.h"
 
 namespace bl {
 
 namespace {
 
-// Where a bus body sits under a vehicle's centre of mass: its wheels rest on the ground with the
-// centre of mass 1.03 m up, and its axles are centred on the vehicle's wheel mounts.
-constexpr float kRestHeight = 1.03f;
-constexpr float kWheelMountMidZ = 0.45f;
 constexpr float kRoadWidth = 8.0f;
 
 std::shared_ptr<Material> surface(const std::string& name, const glm::vec3& rgb, float gloss) {
@@ -72,9 +68,16 @@ void ground(Scene& scene) {
          tiles);
 }
 
-// Asphalt along the runway and around the opponent's loop, joining its waypoints.
+// Asphalt along the runway, around the opponent's loop (joining its waypoints) and around the
+// player's road loop.
 std::shared_ptr<Mesh> roadMesh(const std::vector<glm::vec3>& points) {
     MeshBuilder mb;
+    const auto road = ProvingGround::road();
+    for (std::size_t i = 0; i < road.size(); ++i) {
+        const glm::vec3 a = road[i].position, b = road[(i + 1) % road.size()].position;
+        const float length = glm::length(glm::vec2(b.x - a.x, b.z - a.z)) + road[i].width * 0.5f;
+        mb.plane({road[i].width, length}, glm::vec2(1.0f), stripBetween(a, b, 0.008f));
+    }
     mb.plane({10.0f, 400.0f}, glm::vec2(1.0f), stripBetween({-60, 0, -200}, {-60, 0, 200}, 0.01f));
     for (std::size_t i = 0; i < points.size(); ++i) {
         const glm::vec3 a = points[i];
@@ -110,6 +113,8 @@ void markings(Scene& scene) {
         glm::vec3 rgb;
     } zones[] = {{"TestZone", {0.95f, 0.8f, 0.15f}},
                  {"Barrier", {0.85f, 0.2f, 0.15f}},
+                 {"Depot", {0.2f, 0.75f, 0.3f}},
+                 {"Field", {0.6f, 0.4f, 0.2f}},
                  {"FuelStation", {0.2f, 0.45f, 0.85f}}};
     for (const auto& z : zones) {
         GameObject* g = scene.findRoot(z.name);
@@ -130,10 +135,7 @@ void markings(Scene& scene) {
 void busBody(Scene& scene, const char* vehicle, int design) {
     GameObject* bus = scene.findRoot(vehicle);
     if (!bus) return;
-    GameObject& body = BusPrefabs::build(*bus, design);
-    const BusDesign& d = BusDesign::of(design);
-    const float axleMid = (d.axles[0] + d.axles[static_cast<std::size_t>(d.axleCount - 1)]) * 0.5f;
-    body.transform().setLocalPosition({0.0f, -kRestHeight, kWheelMountMidZ - axleMid});
+    BusPrefabs::mountOnVehicle(*bus, design);
 }
 
 void cameraAndSun(Scene& scene) {

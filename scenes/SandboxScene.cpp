@@ -307,8 +307,8 @@ void SandboxScene::build(Scene& scene) {
     status.setColor(kit.palette().muted);
     panel.status = &status;
     kit.label(canvas, "help",
-              "Arrows/WASD or stick drive - drag the bus - Tab/D-pad + Enter/A for buttons - F11",
-              {1, 0}, {-40, 30}, {1300, 50}, 28.0f)
+              "Arrows/WASD or stick drive - drag the bus - Tab + Enter/A for buttons - F11", {1, 0},
+              {-40, 30}, {1300, 50}, 28.0f)
         .setAlignment(Text::Align::TopRight);
 }
 

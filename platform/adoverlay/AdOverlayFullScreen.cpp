@@ -3,6 +3,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -42,6 +43,9 @@ AdOverlayFullScreen AdOverlayFullScreen::create(GameObject& parent, AdNetwork& a
     GameObject& cover = parent.createChild("FullScreenAd");
     cover.addComponent<RectTransform>().stretch();
     cover.addComponent<Image>(kCoverColor);
+    // A panel for keys and pads: over a level the bus lets go while the ad shows. No Back:
+    // only Close closes it.
+    cover.addComponent<FocusPanel>();
     AdOverlayCard card = AdOverlayCard::create(cover, "Card");
     card.object()->addComponent<Button>().bind(
         kClickOperation, "", [&ads](const std::string&) { ads.clickFullScreenAd(); });

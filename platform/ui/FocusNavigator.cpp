@@ -67,7 +67,7 @@ std::optional<std::size_t> FocusNavigator::first(const std::vector<UiRect>& cont
 std::optional<std::size_t> FocusNavigator::nearest(const UiRect& from,
                                                    const std::vector<UiRect>& controls,
                                                    Direction d) {
-    if (d == Direction::Next) return std::nullopt;
+    if (d == Direction::Next || d == Direction::Previous) return std::nullopt;
     const bool sideways = d == Direction::Left || d == Direction::Right;
     const Span f = along(from, d);
     const float fromMid = (f.lo + f.hi) * 0.5f, fromSide = (f.side0 + f.side1) * 0.5f;

@@ -12,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EscapeAction.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -252,6 +253,8 @@ void UiSystem::syncFocus(const std::vector<UiNode>& nodes) {
     const UiNode* current = findIn(candidates, focus_.get());
     if (panel != openPanel_.get()) {
         openPanel_ = panel;
+        // Back to driving: the ring waits for a Tab, so Enter cannot press an unseen control.
+        if (!panel) focusVisible_ = false;
         // Leaving every panel (an ad on top) keeps a focus the overlay handed out.
         if (panel || !current) focusIn(panel, candidates);
     } else if (focus_ && !current) {
@@ -293,9 +296,11 @@ void UiSystem::moveFocus(Direction d, const std::vector<UiNode>& nodes) {
         s.setValue(s.value() + (d == Direction::Right ? step : -step));
         return;
     }
-    if (d == Direction::Next) {
-        const auto at = std::find(candidates.begin(), candidates.end(), from) - candidates.begin();
-        focusOn(candidates[static_cast<std::size_t>(at + 1) % candidates.size()]->object);
+    if (d == Direction::Next || d == Direction::Previous) {
+        const std::size_t n = candidates.size();
+        const auto at = static_cast<std::size_t>(
+            std::find(candidates.begin(), candidates.end(), from) - candidates.begin());
+        focusOn(candidates[(at + (d == Direction::Next ? 1 : n - 1)) % n]->object);
         return;
     }
     std::vector<const UiNode*> others;
@@ -317,7 +322,40 @@ bool UiSystem::pressBack() {
     return back && back->click();
 }
 
+bool UiSystem::submitShownFocus() {
+    if (!focusVisible_ || !focus_) return false;
+    submitFocused();
+    return true;
+}
+
+bool UiSystem::pressEscapeAction(const std::vector<UiNode>& nodes) {
+    const std::vector<const UiNode*> candidates = focusCandidates(nodes);
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        const auto* marker = (*it)->object->getComponent<EscapeAction>();
+        if ((*it)->button && marker && marker->isActiveAndEnabled()) return (*it)->button->click();
+    }
+    return false;
+}
+
+bool UiSystem::handleHudKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
+    if (repeat) return false;
+    if (k == Key::Return) return submitShownFocus();
+    if (k == Key::Escape) return pressEscapeAction(nodes);
+    return false;
+}
+
+bool UiSystem::handleHudPad(GamepadButton b, const std::vector<UiNode>& nodes) {
+    if (b == GamepadButton::A) return submitShownFocus();
+    if (b == GamepadButton::Start) return pressEscapeAction(nodes);
+    return false;
+}
+
 bool UiSystem::handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
+    if (k == Key::Tab) {
+        moveFocus(leftShift_ || rightShift_ ? Direction::Previous : Direction::Next, nodes);
+        return false;
+    }
+    if (!openPanel_) return handleHudKey(k, repeat, nodes);
     switch (k) {
         case Key::Up:
             moveFocus(Direction::Up, nodes);
@@ -330,9 +368,6 @@ bool UiSystem::handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
             return false;
         case Key::Right:
             moveFocus(Direction::Right, nodes);
-            return false;
-        case Key::Tab:
-            moveFocus(Direction::Next, nodes);
             return false;
         case Key::Return:
         case Key::Space:
@@ -348,6 +383,7 @@ bool UiSystem::handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
 }
 
 bool UiSystem::handlePad(GamepadButton b, const std::vector<UiNode>& nodes) {
+    if (!openPanel_) return handleHudPad(b, nodes);
     switch (b) {
         case GamepadButton::DpadUp:
             return handleKey(Key::Up, false, nodes);
@@ -380,7 +416,11 @@ bool UiSystem::handle(const InputEvent& e, const std::vector<UiNode>& nodes) {
                         input && input->pointerHeld(MouseButton::Left), nodes);
             return false;
         case T::KeyDown:
+            trackShift(e);
             return handleKey(static_cast<Key>(e.code), e.repeat, nodes);
+        case T::KeyUp:
+            trackShift(e);
+            return false;
         case T::GamepadButtonDown:
             return handlePad(static_cast<GamepadButton>(e.code), nodes);
         default:
@@ -388,8 +428,14 @@ bool UiSystem::handle(const InputEvent& e, const std::vector<UiNode>& nodes) {
     }
 }
 
+void UiSystem::trackShift(const InputEvent& e) {
+    const bool down = e.type == InputEvent::Type::KeyDown;
+    if (e.code == static_cast<int>(Key::LeftShift)) leftShift_ = down;
+    if (e.code == static_cast<int>(Key::RightShift)) rightShift_ = down;
+}
+
 void UiSystem::handleStick(const InputSystem& input) {
-    // The left stick moves the focus once per push past half way.
+    // The left stick moves a panel's focus once per push past half way.
     const glm::vec2 stick{input.gamepadAxis(GamepadAxis::LeftX),
                           input.gamepadAxis(GamepadAxis::LeftY)};
     glm::ivec2 dir{0};
@@ -397,7 +443,8 @@ void UiSystem::handleStick(const InputSystem& input) {
         dir.x = stick.x > 0 ? 1 : -1;
     if (std::abs(stick.y) > 0.5f && std::abs(stick.y) > std::abs(stick.x))
         dir.y = stick.y > 0 ? 1 : -1;
-    if (dir != stickDirection_ && dir != glm::ivec2(0)) {
+    // While driving the stick steers; a push still held when a panel opens does not move it.
+    if (openPanel_ && dir != stickDirection_ && dir != glm::ivec2(0)) {
         if (dir.x) moveFocus(dir.x > 0 ? Direction::Right : Direction::Left);
         if (dir.y) moveFocus(dir.y > 0 ? Direction::Down : Direction::Up);
     }

@@ -43,12 +43,16 @@ class UiSystem : public EngineSystem {
 
     // Keyboard and gamepad focus (a button or slider); shown once navigation keys are used.
     GameObject* focused() const { return focus_.get(); }
-    void setFocus(GameObject* object) { focus_ = object; }
+    // The control's panel remembers it, as if the player had moved there.
+    void setFocus(GameObject* object) { focusOn(object); }
     bool focusVisible() const { return focusVisible_; }
     using Direction = FocusNavigator::Direction;
     void moveFocus(Direction d);
     void submitFocused();
-    // The panel whose controls are on top; null when none is (or no panel is marked).
+    // The panel whose controls are on top; null when none is (or no panel is marked). With none
+    // open the player is driving: arrows, Space, the d-pad and the stick are the game's, Tab and
+    // Shift+Tab move the focus, Enter and pad A press it once shown, Escape and pad Start press
+    // the reachable `EscapeAction`.
     FocusPanel* openPanel() const { return openPanel_.get(); }
     // Presses the open panel's Back control; false when there is none to press.
     bool pressBack();
@@ -66,6 +70,13 @@ class UiSystem : public EngineSystem {
     bool handle(const InputEvent& e, const std::vector<UiNode>& nodes);
     bool handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes);
     bool handlePad(GamepadButton b, const std::vector<UiNode>& nodes);
+    // Keys and pad buttons while no panel is open.
+    bool handleHudKey(Key k, bool repeat, const std::vector<UiNode>& nodes);
+    bool handleHudPad(GamepadButton b, const std::vector<UiNode>& nodes);
+    // Presses the focused control if the player can see the ring.
+    bool submitShownFocus();
+    bool pressEscapeAction(const std::vector<UiNode>& nodes);
+    void trackShift(const InputEvent& e);
     void moveFocus(Direction d, const std::vector<UiNode>& nodes);
     // Follows panels opening and coming back, and moves the focus off a control that is gone.
     void syncFocus(const std::vector<UiNode>& nodes);
@@ -93,6 +104,7 @@ class UiSystem : public EngineSystem {
     Ref<FocusPanel> openPanel_;
     bool focusVisible_ = false;
     glm::ivec2 stickDirection_{0};
+    bool leftShift_ = false, rightShift_ = false;  // followed event by event, for Shift+Tab
 };
 
 }  // namespace bl

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include <glm/gtc/constants.hpp>
-
 #include "platform/core/Engine.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -13,7 +11,7 @@ namespace bl {
 
 namespace {
 
-// m/s: the slowest planned speed, at the tightest turns and at the end of an open path.
+// m/s: the end of an open path is taken at a crawl, so the bus stops there.
 constexpr float kCrawl = 2.0f;
 
 glm::vec3 flat(glm::vec3 v) {
@@ -35,26 +33,13 @@ void OpponentDriver::onLoad() {
     if (vehicle_) vehicle_->playerVehicle = false;
 }
 
-float OpponentDriver::cornerSpeed(const glm::vec3& a, const glm::vec3& b,
-                                  const glm::vec3& c) const {
-    const glm::vec3 in = b - a, out = c - b;
-    const float li = glm::length(in), lo = glm::length(out);
-    if (li < 1e-3f || lo < 1e-3f) return std::numeric_limits<float>::infinity();
-    const float turn = std::acos(std::clamp(glm::dot(in, out) / (li * lo), -1.0f, 1.0f));
-    if (turn < 0.02f) return std::numeric_limits<float>::infinity();
-    // The turn starts where the driver heads for the next waypoint: within reach of the corner,
-    // and no further out than half a leg, as the neighbours turn too. The arc tangent to both
-    // legs there has this radius; a chord-over-angle guess grows with the waypoint spacing.
-    const float lead = std::min({reachRadius, li / 2.0f, lo / 2.0f});
-    return std::max(kCrawl, std::sqrt(lateralGrip * lead / std::tan(turn / 2.0f)));
-}
-
 float OpponentDriver::targetSpeed(const std::vector<glm::vec3>& points, float speed) const {
     const int count = static_cast<int>(points.size());
     const float limit = speedLimit / 3.6f;
     // Far enough ahead to brake to a crawl from the limit or the present speed.
     const float fastest = std::max(limit, std::abs(speed));
-    const float horizon = fastest * fastest / (2.0f * brakingDecel) + reachRadius;
+    const SpeedPlanner plan = planner();
+    const float horizon = plan.brakingDistance(fastest) + reachRadius;
     float best = limit, distance = 0.0f;
     glm::vec3 from = flat(transform().position());
     for (int k = 0; k < count && distance < horizon; ++k) {
@@ -65,23 +50,16 @@ float OpponentDriver::targetSpeed(const std::vector<glm::vec3>& points, float sp
         float corner = kCrawl;  // the end of an open path
         if (loop || i + 1 < count) {
             if (!loop && i == 0) continue;
-            corner = cornerSpeed(points[static_cast<std::size_t>((i + count - 1) % count)], b,
-                                 points[static_cast<std::size_t>((i + 1) % count)]);
+            // The turn starts where the driver heads for the next waypoint.
+            corner =
+                plan.cornerSpeed(points[static_cast<std::size_t>((i + count - 1) % count)], b,
+                                 points[static_cast<std::size_t>((i + 1) % count)], reachRadius);
         }
         if (std::isinf(corner)) continue;
-        best =
-            std::min(best, std::sqrt(corner * corner +
-                                     2.0f * brakingDecel * std::max(0.0f, distance - reachRadius)));
+        best = std::min(best, plan.approachSpeed(corner, distance - reachRadius));
         if (!loop && i + 1 >= count) break;
     }
     return best;
-}
-
-float OpponentDriver::pursuitSpeed(float distance, float angle) const {
-    // The arc from here to the target waypoint; a target beside or behind needs the tightest.
-    const float s = std::sin(std::min(std::abs(angle), glm::half_pi<float>()));
-    if (s < 1e-3f) return std::numeric_limits<float>::infinity();
-    return std::max(kCrawl, std::sqrt(lateralGrip * distance / (2.0f * s)));
 }
 
 bool OpponentDriver::passed(const std::vector<glm::vec3>& points, const glm::vec3& pos) const {
@@ -124,8 +102,8 @@ void OpponentDriver::drive() {
         points[static_cast<std::size_t>(currentWaypoint)] - pos);
     const float angle = std::atan2(local.x, local.z);
     const float steer = std::clamp(angle / glm::radians(v->tuning.maxSteerAngle), -1.0f, 1.0f);
-    const float wanted =
-        std::min(targetSpeed(points, v->speed() / 3.6f), pursuitSpeed(glm::length(local), angle));
+    const float wanted = std::min(targetSpeed(points, v->speed() / 3.6f),
+                                  planner().arcSpeed(glm::length(local), angle));
     const float error = wanted * 3.6f - v->speed();
     VehicleInputs in;
     in.steer = steer;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/vehicle/SpeedPlanner.h"
 
 namespace bl {
 
@@ -35,12 +36,9 @@ class OpponentDriver : public Behaviour {
     void drive();
 
   private:
-    // m/s through the turn at waypoint b, coming from a and going on to c.
-    float cornerSpeed(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) const;
+    SpeedPlanner planner() const { return {lateralGrip, brakingDecel}; }
     // m/s to drive now: the limit, or less where a turn or the path's end comes up.
     float targetSpeed(const std::vector<glm::vec3>& points, float speed) const;
-    // m/s on the arc that steering at the target waypoint drives: the turn already begun.
-    float pursuitSpeed(float distance, float angle) const;
     bool passed(const std::vector<glm::vec3>& points, const glm::vec3& pos) const;
     void advance(int count);
     Ref<VehicleController> vehicle_;  // the controller may be destroyed before the driver

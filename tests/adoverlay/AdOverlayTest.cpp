@@ -91,7 +91,8 @@ TEST_F(AdOverlayTest, TheOverlayTakesTheClicksAndItsCloseButtonClosesTheAd) {
 }
 
 TEST_F(AdOverlayTest, EnterUnderTheOverlayClosesTheAdAndLeavesTheFocusedGameButtonAlone) {
-    GameObject& beneath = addButton("beneath", {300, 300}, "gameButton").gameObject();
+    GameObject& beneath =
+        addButton("beneath", {300, 300}, "gameButton", "", &addPage("menu")).gameObject();
     ui->setFocus(&beneath);
     auto ad = showInterstitial();
     key(Key::Return);

@@ -77,10 +77,11 @@ TEST_F(ButtonTest, ATargetThatIsGoneLogsAnErrorInsteadOfCalling) {
     EXPECT_TRUE(loggedError("MissingReferenceError"));
 }
 
-TEST_F(ButtonTest, KeyboardAndGamepadMoveTheFocusAndPress) {
-    addButton("top", {300, 200}, "top");
-    addButton("middle", {300, 400}, "middle");
-    addButton("right", {700, 400}, "right");
+TEST_F(ButtonTest, KeyboardAndGamepadMoveTheFocusAndPressOnAPanel) {
+    GameObject& page = addPage("page");
+    addButton("top", {300, 200}, "top", "", &page);
+    addButton("middle", {300, 400}, "middle", "", &page);
+    addButton("right", {700, 400}, "right", "", &page);
     key(Key::Down);
     EXPECT_EQ(ui->focused()->name(), "top");
     key(Key::Down);

@@ -12,8 +12,8 @@ namespace {
 
 class SliderTest : public UiFixture {
   protected:
-    Slider& addSlider() {
-        GameObject& g = canvas->createChild("musicvalue");
+    Slider& addSlider(GameObject* parent = nullptr) {
+        GameObject& g = (parent ? *parent : *canvas).createChild("musicvalue");
         g.addComponent<RectTransform>().place({0, 0}, {600, 300}, {600, 40});  // x 300..900
         Slider& s = g.addComponent<Slider>(0.0f, 1.0f, 0.5f);
         s.onValueChanged = [this](float v) { changes.push_back(v); };
@@ -48,8 +48,8 @@ TEST_F(SliderTest, PressingAndDraggingSetsTheValueFromThePointer) {
     ASSERT_FALSE(changes.empty());
 }
 
-TEST_F(SliderTest, FocusedSliderStepsWithLeftAndRight) {
-    Slider& s = addSlider();
+TEST_F(SliderTest, FocusedSliderOnAPanelStepsWithLeftAndRight) {
+    Slider& s = addSlider(&addPage("page"));
     key(Key::Tab);
     key(Key::Right);
     EXPECT_NEAR(s.value(), 0.55f, 1e-4f);

@@ -7,6 +7,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -48,6 +49,15 @@ class UiFixture : public EngineFixture {
             l.calls.push_back(a.empty() ? op : op + " " + a);
         });
         return b;
+    }
+
+    // A full-canvas page marked as a focus panel, as the menu's pages are: the arrows and Space
+    // work its controls (without an open panel they are the game's).
+    GameObject& addPage(const std::string& name, Button* back = nullptr) {
+        GameObject& g = canvas->createChild(name);
+        g.addComponent<RectTransform>().stretch();
+        g.addComponent<FocusPanel>(back);
+        return g;
     }
 
     // Window pixels of a canvas point at 1280x720 (scale 2/3).

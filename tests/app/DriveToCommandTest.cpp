@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/AutomationDriver.h"
+#include "app/DriveToCommand.h"
+#include "app/PhysicsCommands.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "scenes/GameScenes.h"
+#include "scenes/ProvingGround.h"
+#include "tests/support/EngineFixture.h"
+
+namespace bl::test {
+namespace {
+
+// `drive-to` on the proving ground, whose loop road runs up the runway through the 4 m "Zone",
+// round a right-angle corner and a curve to the "Depot"; the "Field" zone lies off the road.
+class DriveToCommandTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        GameScenes::registerAll(*engine);
+        engine->loadSceneAsync(ProvingGround::kBuildIndex);
+        step(2);
+    }
+    int run(const std::string& script) {
+        AutomationDriver d(CommandContext{*engine, out, [this](int n) { step(n); }, kFrame});
+        PhysicsCommands::registerAll(d);
+        DriveToCommand::registerWith(d);
+        return d.runText(script, err);
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(DriveToCommandTest, DrivesToTheNearestZoneAndStopsInIt) {
+    const int rc =
+        run("drive-to Zone 40\n"
+            "expect-speed -1 1\n"
+            "drive-to Depot\n"
+            "expect-speed -1 1\n"
+            "print position PlayerBus\n");
+    EXPECT_EQ(rc, 0) << err.str();
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(out.str().c_str(), "PlayerBus=%f %f %f", &x, &y, &z), 3) << out.str();
+    EXPECT_NEAR(x, 0.0f, 4.0f);
+    EXPECT_NEAR(z, 0.0f, 6.0f);
+}
+
+TEST_F(DriveToCommandTest, TakesTheNearestAlongTheRoadAndSkipsInactiveZones) {
+    auto depot = [&](const char* name, glm::vec3 at, bool active) {
+        GameObject& g = engine->activeScene()->createRoot(name);
+        g.setTag("Depot");
+        g.transform().setPosition(at);
+        g.addComponent<BoxCollider>(glm::vec3(8, 4, 4), glm::vec3(0), true);
+        g.setActive(active);
+    };
+    depot("NearDepot", {-60, 1.5f, -100}, true);
+    depot("NearerButOff", {-60, 1.5f, -140}, false);
+    EXPECT_EQ(run("drive-to Depot\nexpect-speed -1 1\nprint position PlayerBus\n"), 0) << err.str();
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(out.str().c_str(), "PlayerBus=%f %f %f", &x, &y, &z), 3) << out.str();
+    EXPECT_NEAR(z, -100.0f, 2.0f);
+}
+
+// Takes the bus away as soon as it touches the zone, as the game's finish zones do.
+class RemovesTheBus : public Behaviour {
+  public:
+    void onTriggerEnter(Collider& other) override {
+        if (other.gameObject().name() == "Chassis") engine().destroy(*other.gameObject().parent());
+    }
+};
+
+TEST_F(DriveToCommandTest, ABusTakenAwayByTheZoneItReachedHasArrived) {
+    engine->find("Depot")->addComponent<RemovesTheBus>();
+    EXPECT_EQ(run("drive-to Depot\n"), 0) << err.str();
+    EXPECT_EQ(engine->find("PlayerBus"), nullptr);
+}
+
+TEST_F(DriveToCommandTest, FailsWithAClearReason) {
+    struct Case {
+        const char* line;
+        const char* error;
+        const char* tail = "";
+    };
+    const Case cases[] = {
+        {"drive-to Nowhere", "script:1: no active zone tagged 'Nowhere'"},
+        {"drive-to Field", "script:1: no road to 'Field'"},
+        {"drive-to Depot 15", "script:1: 'Depot' not reached in 15 s (stopped at (-60.0, ",
+         " m short)\n"},
+        {"drive-to Depot 0", "script:1: drive-to needs a time above 0 s"},
+        {"drive-to", "script:1: usage: drive-to TAG [SECONDS]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetUp();
+        err.str("");
+        EXPECT_EQ(run(c.line), 1);
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(c.tail), std::string::npos) << err.str();
+    }
+}
+
+}  // namespace
+}  // namespace bl::test

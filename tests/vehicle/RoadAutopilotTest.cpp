@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/vehicle/RoadAutopilot.h"
+#include "tests/vehicle/ProvingGroundFixture.h"
+
+namespace bl::test {
+namespace {
+
+// The proving ground's road from the runway's start: up to the corner, or on round the curve and
+// down the far side.
+std::vector<PathPoint> runway() {
+    const auto road = ProvingGround::road();
+    return {road[0], road[1]};
+}
+
+std::vector<PathPoint> roundTheCorner() {
+    const auto road = ProvingGround::road();
+    std::vector<PathPoint> out(road.begin(), road.begin() + 9);  // to the curve's end
+    out.push_back({{0, 0, -170}, ProvingGround::kRoadWidth});
+    return out;
+}
+
+TargetBox boxOf(GameObject& zone) {
+    const BoxCollider& box = *zone.getComponent<BoxCollider>();
+    return {zone.transform().transformPoint(box.center()), zone.transform().rotation(),
+            box.size() * zone.transform().lossyScale()};
+}
+
+class RoadAutopilotTest : public ProvingGroundFixture {
+  protected:
+    // Drives `path` to the zone named `zone` and runs frames of `frame` seconds until the drive
+    // ends (or long after its limit).
+    RoadAutopilot& drive(const std::vector<PathPoint>& path, const char* zone, double seconds,
+                         double frame = kFrame) {
+        RoadAutopilot& pilot = playerObject().addComponent<RoadAutopilot>();
+        pilot.start(path, boxOf(*engine->find(zone)), seconds);
+        for (int i = 0; pilot.driving() && i < static_cast<int>((seconds + 5.0) / frame); ++i) {
+            engine->frame(frame);
+            top_ = std::max(top_, player().speed());
+            trackWidest(pilot);
+        }
+        return pilot;
+    }
+    // How far the vehicle's centre strays from the path, once on it.
+    void trackWidest(const RoadAutopilot& pilot) {
+        const glm::vec3 p = playerObject().transform().position();
+        const float along = pilot.path().nearest(p, 0.0f, pilot.path().length());
+        if (along < 1.0f) return;
+        const glm::vec3 c = pilot.path().pointAt(along);
+        wide_ = std::max(wide_, glm::distance(glm::vec2(c.x, c.z), glm::vec2(p.x, p.z)));
+    }
+    bool standsIn(const char* zone) {
+        return boxOf(*engine->find(zone)).covers(playerObject().transform().position()) &&
+               std::abs(player().speed()) < RoadAutopilot::kStopped;
+    }
+    bool anyButtonHeld() {
+        for (DrivingButton b : {DrivingButton::Gas, DrivingButton::Brake, DrivingButton::Left,
+                                DrivingButton::Right, DrivingButton::Handbrake})
+            if (package().scriptedInput().held(b)) return true;
+        return false;
+    }
+    float top_ = 0.0f;
+    float wide_ = 0.0f;
+};
+
+TEST_F(RoadAutopilotTest, StopsInsideBoxesDownTheStraight) {
+    struct Case {
+        const char* zone;  // 4 m and 2 m along the road
+        float lowestTop;   // km/h reached on the way
+    };
+    for (const Case& c : {Case{"TestZone", 25.0f}, Case{"Barrier", 35.0f}}) {
+        SCOPED_TRACE(c.zone);
+        SetUp();
+        top_ = 0.0f;
+        RoadAutopilot& pilot = drive(runway(), c.zone, 60.0);
+        EXPECT_EQ(pilot.status(), RoadAutopilot::Status::Arrived);
+        EXPECT_TRUE(standsIn(c.zone)) << playerObject().transform().position().z;
+        EXPECT_GT(top_, c.lowestTop);
+        EXPECT_NEAR(playerObject().transform().position().x, -60.0f, 1.0f);
+        EXPECT_FALSE(anyButtonHeld());
+        // Let go, it stays: the vehicle holds itself once parked.
+        runSeconds(2.0);
+        EXPECT_TRUE(standsIn(c.zone));
+    }
+}
+
+TEST_F(RoadAutopilotTest, TakesTheCornerAndTheCurveOnTheRoad) {
+    // At 60 and 30 frames a second (the autopilot works in physics steps, the on-screen
+    // buttons in frames), and with the keyboard driving the bus directly.
+    struct Case {
+        double frame;
+        VehicleInputSource source;
+    };
+    for (const Case& c :
+         {Case{kFrame, VehicleInputSource::Mobile}, Case{1.0 / 30.0, VehicleInputSource::Mobile},
+          Case{kFrame, VehicleInputSource::KeyboardGamepad}}) {
+        SCOPED_TRACE(c.frame);
+        SetUp();
+        package().settings().inputSource = c.source;
+        RoadAutopilot& pilot = drive(roundTheCorner(), "Depot", 120.0, c.frame);
+        EXPECT_EQ(pilot.status(), RoadAutopilot::Status::Arrived)
+            << static_cast<int>(pilot.status()) << " after " << pilot.elapsed() << " s, "
+            << pilot.distanceToGo() << " m to go";
+        EXPECT_TRUE(standsIn("Depot"));
+        EXPECT_LT(pilot.elapsed(), 80.0);
+        // The centre stays on the 10 m road; the right angle is cut by up to about 4 m.
+        EXPECT_LT(wide_, 4.5f);
+        wide_ = 0.0f;
+    }
+}
+
+// One drive round the corner in an engine of its own; where the bus ends.
+glm::vec3 drivenToTheDepot() {
+    Engine engine(3);
+    engine.registerScene(ProvingGround::kBuildIndex, "pg", ProvingGround::build);
+    engine.loadSceneAsync(ProvingGround::kBuildIndex);
+    engine.frame(1.0 / 60);
+    GameObject& bus = *engine.find("PlayerBus");
+    RoadAutopilot& pilot = bus.addComponent<RoadAutopilot>();
+    pilot.start(roundTheCorner(), boxOf(*engine.find("Depot")), 120.0);
+    for (int i = 0; pilot.driving() && i < 130 * 60; ++i) engine.frame(1.0 / 60);
+    EXPECT_EQ(pilot.status(), RoadAutopilot::Status::Arrived);
+    const glm::vec3 end = bus.transform().position();
+    engine.shutdown();
+    return end;
+}
+
+TEST(RoadAutopilotDeterminism, TheSameDriveEndsInTheSamePlace) {
+    const glm::vec3 a = drivenToTheDepot(), b = drivenToTheDepot();
+    EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
+}
+
+TEST_F(RoadAutopilotTest, FailsWithItsReasonAndLetsGoOfTheButtons) {
+    struct Case {
+        const char* name;
+        std::vector<PathPoint> path;
+        double seconds;
+        void (*prepare)(Engine&);
+        RoadAutopilot::Status status;
+    };
+    // A road 40 m to the side of the bus.
+    auto aside = roundTheCorner();
+    for (PathPoint& p : aside) p.position.x -= 40.0f;
+    const Case cases[] = {
+        {"time too short", roundTheCorner(), 20.0, nullptr, RoadAutopilot::Status::TimeUp},
+        {"off the road", aside, 120.0, nullptr, RoadAutopilot::Status::OffRoad},
+        {"blocked", roundTheCorner(), 120.0,
+         [](Engine& e) { e.find("Barrier")->getComponent<BoxCollider>()->setTrigger(false); },
+         RoadAutopilot::Status::Stuck},
+        {"no path", {}, 120.0, nullptr, RoadAutopilot::Status::OffRoad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.prepare) c.prepare(*engine);
+        RoadAutopilot& pilot = drive(c.path, "Depot", c.seconds);
+        EXPECT_EQ(pilot.status(), c.status) << static_cast<int>(pilot.status());
+        EXPECT_FALSE(anyButtonHeld());
+        if (!c.path.empty()) {
+            EXPECT_GT(pilot.distanceToGo(), 10.0f);
+        }
+        if (c.status == RoadAutopilot::Status::TimeUp) {
+            EXPECT_NEAR(pilot.elapsed(), 20.0, 0.05);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bl::test
