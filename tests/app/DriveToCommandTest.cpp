@@ -83,8 +83,8 @@ TEST_F(DriveToCommandTest, ABusTakenAwayByTheZoneItReachedHasArrived) {
 class HidesTheControls : public Behaviour {
   public:
     void onTriggerEnter(Collider& other) override {
-        if (other.gameObject().name() == "Chassis")
-            engine().find("DrivingControls")->setActive(false);
+        GameObject* controls = engine().find("DrivingControls");
+        if (controls && other.gameObject().name() == "Chassis") controls->setActive(false);
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(DriveToCommandTest, AZoneThatHidesTheControlsOnEntryHasBeenReached) {
     engine->find("Depot")->addComponent<HidesTheControls>();
     EXPECT_EQ(run("drive-to Depot\n"), 0) << err.str();
     ASSERT_NE(engine->find("PlayerBus"), nullptr);
-    EXPECT_FALSE(engine->find("DrivingControls")->activeSelf());
+    EXPECT_EQ(engine->find("DrivingControls"), nullptr);  // only active objects are found
 }
 
 TEST_F(DriveToCommandTest, FailsWithAClearReason) {
