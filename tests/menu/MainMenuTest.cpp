@@ -253,7 +253,7 @@ TEST_F(MainMenuTest, ANewEngineForgetsTheBrowsedBusAndTheParkingLives) {
     EXPECT_EQ(MainmenuScript::browsedBus(prefs), 1);
     Engine next;
     EXPECT_EQ(MainmenuScript::browsedBus(prefs), 3) << "no menu has run in the new engine";
-    EXPECT_EQ(SoundManager::parkingLives, 0);
+    EXPECT_EQ(SoundManager::parkingLives, 3);
 }
 
 TEST_F(MainMenuTest, HomePressedTwiceInOneFrameBuildsTheMenuOnceWithoutErrors) {

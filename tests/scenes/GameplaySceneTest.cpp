@@ -21,6 +21,7 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/UiKit.h"
 #include "scenes/levels/LevelCatalog.h"
+#include "scenes/levels/ZoneBehaviours.h"
 #include "shell/SaveKeys.h"
 #include "tests/support/GameFixture.h"
 
@@ -203,6 +204,14 @@ TEST_F(GameplaySceneTest, WhileDrivingNoPanelHoldsTheKeysAndEscapePausesAndResum
     escape();
     EXPECT_FALSE(object("pause").activeSelf());
     EXPECT_EQ(ui.openPanel(), nullptr);
+}
+
+// Level files of the scene may place the stop zones as well as the traffic switches.
+TEST_F(GameplaySceneTest, TheSceneLetsLevelFilesPlaceTrafficSwitchesAndStopZones) {
+    start(0, 0);
+    auto& zones = engine->requireSystem<ZoneBehaviours>();
+    EXPECT_NE(zones.find("traffic"), nullptr);
+    EXPECT_NE(zones.find("level1trigger"), nullptr);
 }
 
 }  // namespace
