@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "menu/DragCamera.h"
 #include "menu/MainmenuScript.h"
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/IndexError.h"
+#include "platform/core/TypeName.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/OsServices.h"
 #include "platform/render/Animator.h"
@@ -57,6 +59,19 @@ class MainMenuTest : public GameFixture {
         GameObject* o = engine->findPath(path, true);
         if (!o) ADD_FAILURE() << "no object at " << path;
         return o;
+    }
+    // For a call on what is at `path`: a missing object or component ends this test with the
+    // path (the test framework reports the exception) instead of crashing the whole program.
+    GameObject& need(const std::string& path) {
+        GameObject* o = engine->findPath(path, true);
+        if (!o) throw std::runtime_error("no object at " + path);
+        return *o;
+    }
+    template <class T>
+    T& need(const std::string& path) {
+        T* c = need(path).getComponent<T>();
+        if (!c) throw std::runtime_error("no " + TypeName::of<T>() + " at " + path);
+        return *c;
     }
     bool active(const std::string& path) {
         GameObject* o = object(path);
@@ -122,8 +137,8 @@ TEST_F(MainMenuTest, EveryLoadRewritesTheCountersBoardAndGarageView) {
     EXPECT_EQ(prefs.getInt("mode3level"), MainMenuScene::kRaceLevels);
     EXPECT_EQ(prefs.getInt("board"), 1);
     EXPECT_EQ(prefs.getInt("specopen"), 0);
-    EXPECT_FALSE(engine->findPath("Canvas/Mainmenu/boarding", true)->activeSelf());
-    EXPECT_TRUE(engine->findPath("Canvas/Mainmenu/unboarding", true)->activeSelf());
+    EXPECT_FALSE(need("Canvas/Mainmenu/boarding").activeSelf());
+    EXPECT_TRUE(need("Canvas/Mainmenu/unboarding").activeSelf());
     EXPECT_EQ(analytics().count("Game_In_MainMenu"), 1u);
 }
 
@@ -263,8 +278,7 @@ TEST_F(MainMenuTest, HomePressedTwiceInOneFrameBuildsTheMenuOnceWithoutErrors) {
     step();
     const std::uint64_t loads = engine->sceneLoadCount();
     const std::size_t menus = analytics().count("Game_In_MainMenu");
-    for (int i = 0; i < 2; ++i)
-        engine->findPath("PendingPanel/home", true)->getComponent<Button>()->click();
+    for (int i = 0; i < 2; ++i) need<Button>("PendingPanel/home").click();
     step();
     settle();
     EXPECT_EQ(engine->activeSceneIndex(), 1);
@@ -391,15 +405,10 @@ TEST_F(MainMenuTest, LevelStatesFollowTheUnlockedCounter) {
             const std::string tile = "Canvas/levelspanel2/levels/level" + std::to_string(i + 1);
             const char* want = i < c.counter ? "played" : i == c.counter ? "play" : "locked";
             EXPECT_EQ(text(tile + "/stats"), want) << c.counter << " " << i;
-            EXPECT_EQ(engine->findPath(tile + "/insideimage", true)
-                          ->getComponent<Button>()
-                          ->interactable(),
-                      i <= c.counter);
-            EXPECT_EQ(engine->findPath(tile + "/rewardbutton", true)->activeSelf(), i > c.counter);
-            EXPECT_EQ(engine->findPath(tile + "/stroke", true)->getComponent<Animator>()->enabled(),
-                      i == c.counter);
-            EXPECT_EQ(engine->findPath(tile + "/stroke/highlight", true)->activeSelf(),
-                      i == c.counter);
+            EXPECT_EQ(need<Button>(tile + "/insideimage").interactable(), i <= c.counter);
+            EXPECT_EQ(need(tile + "/rewardbutton").activeSelf(), i > c.counter);
+            EXPECT_EQ(need<Animator>(tile + "/stroke").enabled(), i == c.counter);
+            EXPECT_EQ(need(tile + "/stroke/highlight").activeSelf(), i == c.counter);
         }
     }
 }
@@ -483,7 +492,7 @@ TEST_F(MainMenuTest, TheSlidersSetAndSaveTheOverallAndEffectsVolumes) {
     m.soundvalue->setValue(0.3f);
     EXPECT_FLOAT_EQ(prefs.getFloat("Vol"), 0.4f);
     EXPECT_FLOAT_EQ(prefs.getFloat("SFXVol"), 0.3f);
-    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(engine->requireSystem<AudioSystem>().listenerVolume(), 0.4f);
     EXPECT_FLOAT_EQ(sound().sfxSource->volume(), 0.3f);
     // The menu music keeps its own level under the overall volume.
     EXPECT_FLOAT_EQ(sound().musicSource->volume(), 0.57f);
@@ -494,7 +503,7 @@ TEST_F(MainMenuTest, SavedVolumesHoldFromTheNextStartAndTheMenuMusicStartsAt057)
     prefs.setFloat("SFXVol", 0.2f);
     prefs.setInt("firsttime", 1);
     MainmenuScript& m = start();
-    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(engine->requireSystem<AudioSystem>().listenerVolume(), 0.6f);
     EXPECT_FLOAT_EQ(sound().sfxSource->volume(), 0.2f);
     EXPECT_FLOAT_EQ(sound().musicSource->volume(), 0.57f);
     EXPECT_FLOAT_EQ(m.volumevalue->value(), 0.6f);

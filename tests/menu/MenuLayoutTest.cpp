@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "menu/MainmenuScript.h"
-#include "monetization/AdsManager.h"
 #include "platform/adoverlay/AdOverlaySystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/NullRenderBackend.h"
@@ -16,7 +14,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/MainMenuScene.h"
-#include "shell/SoundManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace bl::test {
@@ -63,9 +60,6 @@ struct Screen {
 class MenuLayoutTest : public GameFixture {
   protected:
     void SetUp() override {
-        AdsManager::instance.reset();
-        SoundManager::_SoundManager.reset();
-        MainmenuScript::mainmenu.reset();
         engine->addSystem(std::make_unique<InputSystem>());
         engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
         engine->addSystem(std::make_unique<UiSystem>(*engine));
