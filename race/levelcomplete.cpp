@@ -159,6 +159,8 @@ void levelcomplete::cushion() {
 }
 
 void levelcomplete::afterEveryFrame() {
+    // Also after the frame's steps: the push out of the step just run is checked at once.
+    if (solidContacts_ > 0) cushion();
     ParticleSystem& effect = speedEffect();
     if (controller().speed() > kEffectAbove) {
         // Started once, not again every frame: a fresh start would burst anew each frame.

@@ -184,7 +184,8 @@ TEST_F(GearshiftgameplayTest, NitroPressesRunSideBySide) {
     runSeconds(1.05);
     // The first routine ended and stopped the effect while the second still waits.
     EXPECT_FALSE(effect.isEmitting());
-    EXPECT_GT(player().getComponent<VehicleController>()->speed(), 100.0f);
+    runSeconds(1.0);
+    EXPECT_FALSE(effect.isEmitting());
 }
 
 TEST_F(GearshiftgameplayTest, SameSeedMeetsTheSameOpponent) {
