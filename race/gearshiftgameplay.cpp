@@ -4,6 +4,7 @@
 #include <climits>
 
 #include <stdexcept>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -202,8 +203,10 @@ void gearshiftgameplay::everyFrame() {
             .position();
     coveredDistanceA = glm::distance(start, a);
     coveredDistanceB = glm::distance(start, b);
-    sliderA->setValue(coveredDistanceA / totalDistance);
-    sliderB->setValue(coveredDistanceB / totalDistance);
+    // A finish on the start marker has no length to share out: the bars stay empty.
+    const float share = totalDistance > 0.0f ? 1.0f / totalDistance : 0.0f;
+    sliderA->setValue(coveredDistanceA * share);
+    sliderB->setValue(coveredDistanceB * share);
 }
 
 // ---- results ----------------------------------------------------------------------------
@@ -244,19 +247,24 @@ void gearshiftgameplay::OnNextLevel() {
         return;
     }
     prefs().setInt(SaveKeys::selectedLevel(kRaceMode), static_cast<int>(lvl + 1));
-    startRoutine(Loadinggamerestart());
+    load(Loadinggamerestart());
 }
 
 void gearshiftgameplay::OnHome() {
     click();
     GameAnalytics::send(engine(), GameAnalytics::kGameLevelHome);
     loadingpanel->setActive(true);
-    startRoutine(Loadinggame());
+    load(Loadinggame());
 }
 
 void gearshiftgameplay::restartt() {
     loadingpanel->setActive(true);
-    startRoutine(Loadinggamerestart());
+    load(Loadinggamerestart());
+}
+
+void gearshiftgameplay::load(Routine bar) {
+    // One bar at a time: a second press while it runs would load a scene twice.
+    if (loading_.finished()) loading_ = startRoutine(std::move(bar));
 }
 
 // ---- loading ----------------------------------------------------------------------------

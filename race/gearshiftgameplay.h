@@ -92,6 +92,8 @@ class gearshiftgameplay : public Behaviour {
     void dressScenery(int lvl);
     void release(bool showProgress);
     Routine loading(Progress progress);
+    void load(Routine bar);
+    RoutineHandle loading_;
     void click();
     PrefStore& prefs() const;
     static VehicleController& controllerOf(GameObject& racer);

@@ -156,6 +156,17 @@ TEST_F(GearshiftgameplayTest, NextLevelLoadsTheRaceAgainAndFromTheLastGoesHome) 
     EXPECT_EQ(engine->activeSceneIndex(), SceneTable::kMainMenu);
 }
 
+TEST_F(GearshiftgameplayTest, ASecondPressWhileLoadingLoadsOnce) {
+    startRace(0);
+    race().restartt();
+    step(10);
+    race().restartt();
+    const auto loads = engine->sceneLoadCount();
+    runSeconds(4.0);
+    EXPECT_EQ(engine->sceneLoadCount(), loads + 1);
+    EXPECT_EQ(engine->activeSceneIndex(), SceneTable::kRace);
+}
+
 TEST_F(GearshiftgameplayTest, PauseFreezesTheBusesAndResumeSetsFullSpeed) {
     startRace(0);
     race().letsstart();
