@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,6 +135,24 @@ TEST_F(GameplaySceneTest, AnOutOfRangeSavedBusIsAnErrorLineNotACrash) {
     start(1, 0, 9);
     EXPECT_TRUE(loggedError("bus"));
     EXPECT_TRUE(object("enviromet/enviromet2").activeSelf());
+}
+
+// Saved route levels at the ends of the int range (the scene sizes the instruction panel's list
+// from that key in every mode): no overflow; the route mode names the index in its error lines,
+// and another mode, which shows no instruction, plays its own level without one.
+TEST_F(GameplaySceneTest, SavedLevelsAtTheEndsOfTheIntRangeAreErrorLinesNotACrash) {
+    for (const int level : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(level);
+        for (const int mode : {0, 1}) {
+            engine->log().clear();
+            prefs.setInt(SaveKeys::selectedLevel(0), level);
+            start(mode, mode == 0 ? level : 0);
+            if (mode == 0)
+                EXPECT_TRUE(loggedError("index " + std::to_string(level)));
+            else
+                EXPECT_EQ(errorLines(), std::vector<std::string>{});
+        }
+    }
 }
 
 struct Layout {
