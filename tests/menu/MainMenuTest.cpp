@@ -22,10 +22,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "scenes/GarageViews.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PendingScene.h"
 #include "scenes/SplashScene.h"
 #include "shell/SoundManager.h"
+#include "tests/scenes/BusBounds.h"
 #include "tests/support/GameFixture.h"
 
 namespace bl::test {
@@ -478,6 +480,54 @@ TEST_F(MainMenuTest, TheOrbitKeepsItsPitchAndDistanceWithinTheirLimits) {
     EXPECT_LE(d, orbit.maxDistance);
     GameObject& small = engine->createObject("small");
     EXPECT_EQ(orbit.distanceFor(small), orbit.minDistance) << "nothing to see: the closest orbit";
+}
+
+// The hall's walls stand at x -44 and 44, z -14 and 32, under a ceiling 9 m up; the camera keeps
+// its near plane and a little more inside them and outside every bus.
+std::string cameraFault(const MainmenuScript& m) {
+    const glm::vec3 p = m.camera->transform().position();
+    constexpr float kRoom = 0.3f;
+    if (std::abs(p.x) > 44.0f - kRoom || p.z < -14.0f + kRoom || p.z > 32.0f - kRoom ||
+        p.y < kRoom || p.y > 9.0f - kRoom)
+        return "outside the hall";
+    for (std::size_t b = 0; b < m.buses.size(); ++b) {
+        const Bounds body = boundsOf(*m.buses[b]);
+        if (Bounds::fromCenterSize(body.center(), body.size() + glm::vec3(2.0f * kRoom))
+                .contains(p))
+            return "inside bus " + std::to_string(b);
+    }
+    return "";
+}
+
+TEST_F(MainMenuTest, TheOrbitAndTheGlideFromItStayInTheHallAndOutOfEveryBus) {
+    prefs.setInt("firsttime", 1);
+    MainmenuScript& m = start();
+    m.garag = true;
+    DragCamera& orbit = *m.camera->getComponent<DragCamera>();
+    InputSystem& input = engine->requireSystem<InputSystem>();
+    for (int bus = 0; bus < GarageViews::kBuses; ++bus)
+        for (float pitch : {DragCamera::kMinPitch, 30.0f, DragCamera::kMaxPitch})
+            for (int yaw = 0; yaw < 360; yaw += 15) {
+                const std::string at = "bus " + std::to_string(bus) + " pitch " +
+                                       std::to_string(pitch) + " yaw " + std::to_string(yaw);
+                m.currentcar = bus;
+                m.a = true;
+                orbit.x = static_cast<float>(yaw);
+                orbit.y = pitch;
+                input.inject(InputEvent::pointerDown({600, 300}));
+                step();
+                input.inject(InputEvent::pointerUp({600, 300}));
+                step();
+                ASSERT_EQ(cameraFault(m), "") << "orbit at " << at;
+                if (pitch == 30.0f || yaw % 90 != 45) continue;
+                // On to the next bus: the glide from wherever the orbit left the camera.
+                m.rightbus();
+                for (int frame = 0; frame < 600 && !m.a; ++frame) {
+                    step();
+                    ASSERT_EQ(cameraFault(m), "") << "gliding from " << at << ", frame " << frame;
+                }
+                EXPECT_TRUE(m.a) << "the glide from " << at << " arrives";
+            }
 }
 
 // ---- volumes ---------------------------------------------------------------------------

@@ -212,6 +212,39 @@ TEST_F(MenuLayoutTest, EveryPanelKeepsItsControlsAndLabelsClearOfItsBannersAndEa
     checkEveryWindow("loading", 3);
 }
 
+// Every visit of a mode grows the next level's tile and shrinks the played ones again; however
+// often a player comes back, the tiles keep to their own places and their texts stay readable.
+TEST_F(MenuLayoutTest, LevelTilesKeepClearOfEachOtherOverRepeatedVisits) {
+    loadScene(MainMenuScene::build, 1);
+    settle();
+    press("closedailyreward");
+    press("maintogarage");
+    press("selectbus");
+    // The next level in the top row, with a locked one right of it and below it.
+    prefs.setInt("modelevel", 3);
+    for (int visit = 1; visit <= 6; ++visit) {
+        press("selectmode", "0");
+        if (visit < 6) press("exitlevel");
+    }
+    const GameObject* grid = engine->findPath("Canvas/levelspanel0/levels", true);
+    ASSERT_TRUE(grid);
+    for (glm::ivec2 w : kWindows) {
+        SCOPED_TRACE(std::to_string(w.x) + "x" + std::to_string(w.y));
+        const Screen s = screenAt(w);
+        checkControls(s, w);
+        checkLabels(s);
+        std::vector<const UiNode*> tiles;
+        for (const UiNode& n : nodes_)
+            if (n.object->parent() == grid) tiles.push_back(&n);
+        ASSERT_EQ(tiles.size(), 10u);
+        for (std::size_t a = 0; a < tiles.size(); ++a)
+            for (std::size_t b = a + 1; b < tiles.size(); ++b)
+                EXPECT_FALSE(overlaps(tiles[a]->rect, tiles[b]->rect))
+                    << tiles[a]->object->name() << " " << str(tiles[a]->rect) << " overlaps "
+                    << tiles[b]->object->name() << " " << str(tiles[b]->rect);
+    }
+}
+
 TEST_F(MenuLayoutTest, TheLoadingPanelNamesTheModeAndLevelAndHidesThePanelBehindIt) {
     prefs.setInt("firsttime", 1);
     prefs.setInt("bus0", 1);
