@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "scenes/BusPrefabs.h"
+#include "scenes/RouteZones.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/LevelBuilder.h"
 #include "scenes/levels/LevelCatalog.h"
@@ -49,6 +50,7 @@ void registerZoneBehaviours(Engine& engine) {
         "traffic", [](GameObject& zone, const nlohmann::json& fields, LevelBuildContext& level) {
             zone.addComponent<traffic>().traffics = level.objects(fields.at("traffics"));
         });
+    RouteZones::add(ZoneBehaviours::install(engine));
 }
 
 // Children "<prefix><n>" of a new inactive root, n = 0 .. count-1.
