@@ -11,9 +11,11 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/BusDesign.h"
 #include "scenes/BusPrefabs.h"
+#include "scenes/ConfettiBurst.h"
 
 namespace bl {
 
@@ -43,6 +45,13 @@ void washCamera(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
     cam.setFieldOfView(55.0f);
     cam.setClipPlanes(0.2f, 400.0f);
     cam.setDepth(GameplayBuses::kWashCameraDepth);
+}
+
+// A burst over the roof when a course is finished; it plays each time the hook is shown.
+void confetti(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
+    GameObject& g = BusPrefabs::addHook(bus, "Confetti");
+    g.transform().setLocalPosition(origin + glm::vec3(0.0f, d.height + 1.0f, 0.0f));
+    g.addComponent<ParticleSystem>(ConfettiBurst::settings());
 }
 
 // Foam on the roof and down the sides.
@@ -109,6 +118,7 @@ GameObject& GameplayBuses::buildBus(GameObject& parent, int index) {
     const BusDesign& d = BusDesign::of(index);
     const glm::vec3 origin = bodyOrigin(look);
     washCamera(bus, d, origin);
+    confetti(bus, d, origin);
     bubble(bus, d, origin);
     mudd(bus, d, origin);
     passengers(bus, d, origin, "PASSENGER", -1.0f, {0.8f, 0.25f, 0.2f, 1.0f});

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "scenes/BusPrefabs.h"
+#include "scenes/CollisionEffect.h"
 #include "scenes/RouteZones.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/LevelBuilder.h"
@@ -51,6 +52,7 @@ void registerZoneBehaviours(Engine& engine) {
             zone.addComponent<traffic>().traffics = level.objects(fields.at("traffics"));
         });
     RouteZones::install(engine);
+    CollisionEffect::install(engine);
 }
 
 // Children "<prefix><n>" of a new inactive root, n = 0 .. count-1.

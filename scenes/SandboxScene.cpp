@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/ConfettiBurst.h"
 #include "scenes/UiKit.h"
 
 namespace bl {
@@ -261,14 +262,8 @@ void SandboxScene::build(Scene& scene) {
 
     GameObject& confetti = scene.createRoot("Confetti");
     confetti.transform().setPosition({0.0f, 4.5f, 4.0f});
-    ParticleSystem::Settings burst;
+    ParticleSystem::Settings burst = ConfettiBurst::settings();
     burst.playOnActivate = false;
-    burst.burst = 150;
-    burst.ratePerSecond = 0.0f;
-    burst.duration = 0.1f;
-    burst.speed = 7.0f;
-    burst.spreadDegrees = 50.0f;
-    burst.colors = {{1, 0.3f, 0.3f, 1}, {0.3f, 0.8f, 1, 1}, {1, 0.9f, 0.2f, 1}, {0.5f, 1, 0.4f, 1}};
     auto& particles = confetti.addComponent<ParticleSystem>(burst);
 
     GameObject& sounds = scene.createRoot("Sounds");

@@ -70,16 +70,21 @@ RoadPath& road(GameObject& root, const std::vector<RoadSpec>& all, std::size_t d
     return path;
 }
 
-// Finish and failure zones are painted on the ground so the player sees where they are.
+// Finishes, failures, checkpoints and the school's spot are painted on the ground so the player
+// sees where they are; the course scripts hide the paint by its name when a finish is reached.
 void mark(GameObject& zone, const ZoneSpec& z, LevelMeshes& m) {
     glm::vec3 rgb;
     if (z.tag == "Complete")
         rgb = {0.2f, 0.8f, 0.3f};
     else if (z.tag == "Failed")
         rgb = {0.85f, 0.2f, 0.15f};
+    else if (z.tag == "BackToSpot")
+        rgb = {0.25f, 0.55f, 0.9f};
+    else if (z.tag == "w")
+        rgb = {0.95f, 0.8f, 0.2f};
     else
         return;
-    GameObject& g = zone.createChild("Mark");
+    GameObject& g = zone.createChild("plane colou f");
     g.transform().setLocalPosition({0.0f, 0.05f - z.placement.position.y, 0.0f});
     const std::string name = "mark_" + std::to_string(z.size.x) + "_" + std::to_string(z.size.z);
     g.addComponent<MeshRenderer>(m.mesh(name,

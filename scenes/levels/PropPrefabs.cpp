@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/AnimationClip.h"
+#include "platform/render/Animator.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/levels/LevelMeshes.h"
@@ -53,6 +56,42 @@ Made barrier(const PropSpec& p, LevelMeshes& m) {
         return b.build("prop_barrier");
     });
     return {mesh, {m.material(p.color.value_or(kWhite)), m.material(kRed)}, {2.0f, 1.0f, 0.6f}};
+}
+
+// A gate: a post whose arm, the child "Arm", lies across the lane (+x) until its animator, off
+// until the gate opens, swings it up. The arm has no collider: the gate zone holds the bus.
+Made gatePost(const PropSpec& p, LevelMeshes& m) {
+    auto mesh = m.mesh("prop_gatepost", [] {
+        MeshBuilder b;
+        b.box({0.45f, 1.3f, 0.45f}, at(0, 0.65f, 0));
+        return b.build("prop_gatepost");
+    });
+    return {mesh, {m.material(p.color.value_or(kGrey))}, {0.45f, 1.3f, 0.45f}};
+}
+
+constexpr float kArmLength = 9.0f;
+constexpr float kArmRaise = 1.5f;  // s, within the gate's 2 s hold
+
+void addGateArm(GameObject& post, LevelMeshes& m) {
+    GameObject& arm = post.createChild("Arm");
+    arm.transform().setLocalPosition({0.0f, 1.1f, 0.0f});
+    auto mesh = m.mesh("prop_gatearm", [] {
+        MeshBuilder b;
+        for (int i = 0; i < 6; i += 2)
+            b.box({kArmLength / 6, 0.18f, 0.18f}, at(kArmLength / 12 * float(2 * i + 1), 0, 0));
+        b.newSubMesh();
+        for (int i = 1; i < 6; i += 2)
+            b.box({kArmLength / 6, 0.18f, 0.18f}, at(kArmLength / 12 * float(2 * i + 1), 0, 0));
+        return b.build("prop_gatearm");
+    });
+    arm.addComponent<MeshRenderer>(mesh, m.material(kRed))
+        .setSharedMaterials({m.material(kRed), m.material(kWhite)});
+    auto raise = std::make_shared<AnimationClip>("raise");
+    raise->track("Arm", AnimationClip::Property::Euler,
+                 {{0.0f, glm::vec3(0.0f)}, {kArmRaise, glm::vec3(0.0f, 0.0f, 80.0f)}});
+    Animator& animator = post.addComponent<Animator>();
+    animator.addState("raise", raise);
+    animator.setEnabled(false);
 }
 
 Made parkedCar(const PropSpec& p, LevelMeshes& m) {
@@ -177,16 +216,10 @@ struct Entry {
     Maker make;
 };
 constexpr Entry kPrefabs[] = {
-    {"cone", cone},
-    {"barrier", barrier},
-    {"parkedcar", parkedCar},
-    {"building", building},
-    {"lamppost", lampPost},
-    {"fence", fence},
-    {"grandstand", grandstand},
-    {"tree", tree},
-    {"paint", paint},
-    {"checker", checker},
+    {"cone", cone},           {"barrier", barrier},       {"gatearm", gatePost},
+    {"parkedcar", parkedCar}, {"building", building},     {"lamppost", lampPost},
+    {"fence", fence},         {"grandstand", grandstand}, {"tree", tree},
+    {"paint", paint},         {"checker", checker},
 };
 
 }  // namespace
@@ -220,6 +253,7 @@ GameObject& PropPrefabs::make(GameObject& parent, const PropSpec& prop, LevelMes
     if (made.collider != glm::vec3(0.0f))
         g.addComponent<BoxCollider>(made.collider,
                                     glm::vec3(0.0f, made.collider.y * 0.5f, made.colliderZ));
+    if (prop.prefab == "gatearm") addGateArm(g, meshes);
     return g;
 }
 

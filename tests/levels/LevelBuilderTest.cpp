@@ -3,6 +3,7 @@
 #include "platform/core/AssetCache.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/LevelBuilder.h"
@@ -66,6 +67,30 @@ TEST_F(LevelBuilderTest, ZonesAreNamedTaggedTriggersWithTheirBehaviourWired) {
     EXPECT_EQ(probe->traffics[0].get(), &at("level/traffic0"));
     EXPECT_EQ(probe->traffics[2].get(), &at("level/traffic2"));
     EXPECT_EQ(engine->log().errorCount(), 0u);
+}
+
+// The shipped parking course: its gate arm lies across the lane with its animator off until the
+// gate zone enables it, then swings up; the bay's paint carries the name the finish hides.
+TEST_F(LevelBuilderTest, AParkingGateArmSwingsUpOnceItsAnimatorIsOnAndTheBayIsPainted) {
+    const LevelCatalog shipped;
+    auto level = shipped.loadLevel(1, 0, engine->log());
+    ASSERT_TRUE(level);
+    loadScene([&](Scene& s) {
+        PhysicsWorld::install(s.engine());
+        LevelBuilder::build(*level, s.createRoot("level"), s.engine());
+    });
+    GameObject& gate = at("level/Props/gatearm");
+    auto* animator = gate.getComponent<Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_FALSE(animator->enabled());
+    GameObject& arm = at("level/Props/gatearm/Arm");
+    step(30);
+    EXPECT_NEAR(arm.transform().localEulerAngles().z, 0.0f, 0.01f);
+    animator->setEnabled(true);
+    step(120);
+    EXPECT_NEAR(arm.transform().localEulerAngles().z, 80.0f, 0.5f);
+    EXPECT_TRUE(at("level/Zones/bay").findChild("plane colou f"));
+    EXPECT_FALSE(at("level/Zones/gate").findChild("plane colou f"));
 }
 
 TEST_F(LevelBuilderTest, TrafficCoinsSpawnAndTextsComeFromTheFile) {

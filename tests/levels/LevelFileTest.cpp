@@ -119,8 +119,8 @@ TEST(LevelFileTest, EachBrokenFileIsOneErrorLineNamingFileFieldAndExpectation) {
          "to 100)"},
         {"unknown prefab", [](json& j) { j["props"][0]["prefab"] = "statue"; }, nullptr,
          "t.json: /props/0/prefab: unknown prefab 'statue' (expected one of 'cone', 'barrier', "
-         "'parkedcar', 'building', 'lamppost', 'fence', 'grandstand', 'tree', 'paint', "
-         "'checker')"},
+         "'gatearm', 'parkedcar', 'building', 'lamppost', 'fence', 'grandstand', 'tree', "
+         "'paint', 'checker')"},
         {"road point of two numbers",
          [](json& j) {
              j["roads"][0]["points"][1] = {0, 50};
