@@ -32,6 +32,11 @@ class AdsManagerThreading : public GameFixture {
         }
         return true;
     }
+    // The manager logs one of these for every app state it is told of.
+    std::size_t appStateLines() const {
+        return logCount("aaappopenadForegroundTrueTrue") +
+               logCount("sorry not availableForegroundTrueTrue");
+    }
 };
 
 TEST_F(AdsManagerThreading, ReportsArriveOnTheMainThreadAndStopWithTheManager) {
@@ -48,9 +53,15 @@ TEST_F(AdsManagerThreading, ReportsArriveOnTheMainThreadAndStopWithTheManager) {
         m.showAdmobInterstitial();
         if (round == 0) m.rewardshow();  // may find the screen taken: a logged failure
         ads().setAppState(round % 2 ? AppState::Foreground : AppState::Background);
-        ASSERT_TRUE(runUntil([&] { return !ads().showingFullScreenAd(); }));
+        // The app-open ad a foreground report shows takes the screen only once the report is
+        // handled: the next interstitial waits for that and for both ads to close.
+        const auto handled = static_cast<std::size_t>(round) + 1;
+        ASSERT_TRUE(
+            runUntil([&] { return appStateLines() == handled && !ads().showingFullScreenAd(); }));
     }
-    EXPECT_GE(logCount("Interstitial ad full screen content closed."), 5u);
+    // Every round's interstitial found the screen free, so every one closed.
+    const std::string closed = "Interstitial ad full screen content closed.";
+    EXPECT_TRUE(runUntil([&] { return logCount(closed) == 6; })) << logCount(closed);
 
     m.showAdmobInterstitial();
     m.HideBannersForAppOpenAd();
