@@ -1,6 +1,8 @@
 // Renders a busy scene through the real GL backend in a hidden context (Mesa's software
 // renderer here): 300 lit meshes over 5 materials and 60 UI widgets at 1280x720. The meshes
 // are prop-sized: boxes, 16-sided cylinders, 8x12 spheres and rounded boxes (~150 triangles each).
+// RenderLevelScene draws the real gameplay scene (route test level, its town district, the bus,
+// the display) at 1280x720 while the bus drives: fps and ms_per_frame of whole frames.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
+#include "bench/LevelRun.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderBackend.h"
@@ -112,5 +115,41 @@ void RenderScene(benchmark::State& state) {
     state.counters["ui_quads"] = render.lastStats().overlayQuads;
 }
 BENCHMARK(RenderScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// Ends each frame when the software renderer has drawn it.
+class FinishFrames : public bl::EngineSystem {
+  public:
+    void render() override { glFinish(); }
+};
+
+}  // namespace
+
+void RenderLevelScene(benchmark::State& state) {
+    bench::DrivingFrames::Figures figures;
+    std::string error;
+    for (auto _ : state) {
+        bench::runLevel(bench::drivingScript(6.0), 0, [&](bl::Engine& engine) {
+            auto gl = bl::GlRenderBackend::createOffscreen(1280, 720, error);
+            if (!gl) return;
+            auto* render = engine.system<bl::RenderSystem>();
+            render->setBackend(std::move(gl));
+            render->setScreenSize({1280, 720});
+            engine.addSystem(std::make_unique<FinishFrames>());
+            engine.addSystem(std::make_unique<bench::DrivingFrames>(engine, figures));
+        });
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const double ms = figures.meanMicros() / 1000.0;
+    state.counters["ms_per_frame"] = ms;
+    state.counters["cpu_ms_per_frame"] = figures.meanCpuMicros() / 1000.0;
+    state.counters["fps"] = ms > 0.0 ? 1000.0 / ms : 0.0;
+    state.counters["frames"] = static_cast<double>(figures.frames);
+}
+BENCHMARK(RenderLevelScene)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

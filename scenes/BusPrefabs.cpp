@@ -81,4 +81,14 @@ void BusPrefabs::fill(GameObject& bus, int index) {
     part(bus, "flag", mesh.flag, {m.flag(index), m.part(P::Chrome)}, d.flagAt());
 }
 
+GameObject& BusPrefabs::mountOnVehicle(GameObject& vehicle, int index) {
+    // The vehicle's axles are centred this far ahead of its origin.
+    constexpr float kWheelMountMidZ = 0.45f;
+    GameObject& body = build(vehicle, index);
+    const BusDesign& d = BusDesign::of(index);
+    const float axleMid = (d.axles[0] + d.axles[static_cast<std::size_t>(d.axleCount - 1)]) * 0.5f;
+    body.transform().setLocalPosition({0.0f, -kVehicleRestHeight, kWheelMountMidZ - axleMid});
+    return body;
+}
+
 }  // namespace bl

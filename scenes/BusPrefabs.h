@@ -35,6 +35,11 @@ class BusPrefabs {
     // level content later added under a bus ("Camerawash", "bubble", "mudd", "PASSENGER",
     // "PASSENGER1", "Confetti", ...).
     static GameObject& addHook(GameObject& bus, const std::string& name);
+    // Bus `index` as the look of a vehicle (an object carrying the vehicle package's controller):
+    // placed so its wheels rest on the ground under the vehicle's wheel mounts.
+    static GameObject& mountOnVehicle(GameObject& vehicle, int index);
+    // How high the vehicle's origin stands above the ground at rest.
+    static constexpr float kVehicleRestHeight = 1.03f;
 
   private:
     static void fill(GameObject& bus, int index);

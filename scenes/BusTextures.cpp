@@ -87,4 +87,13 @@ std::shared_ptr<Texture> BusTextures::steering(const std::string& name, const gl
     });
 }
 
+std::shared_ptr<Texture> BusTextures::mud(const std::string& name) {
+    return paint(name, 64, 64, [](glm::vec2 uv) {
+        // Overlapping blobs from a fixed lattice, so every run gets the same splashes.
+        const float wave = std::sin(uv.x * 37.0f) * std::sin(uv.y * 23.0f + uv.x * 11.0f);
+        const float splash = std::clamp(wave * 0.5f + uv.y * 0.9f - 0.2f, 0.0f, 1.0f);
+        return glm::vec4(0.36f, 0.26f, 0.15f, splash);
+    });
+}
+
 }  // namespace bl

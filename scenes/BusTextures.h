@@ -22,6 +22,8 @@ class BusTextures {
                                         int spokes);
     // Rim, three spokes and hub; transparent between them.
     static std::shared_ptr<Texture> steering(const std::string& name, const glm::vec3& grip);
+    // Brown splashes, thickest at the bottom: the dirt detail of a bus that needs a wash.
+    static std::shared_ptr<Texture> mud(const std::string& name);
 };
 
 }  // namespace bl

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/LevelPreviewScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PendingScene.h"
@@ -16,9 +17,7 @@ namespace bl {
 void GameScenes::registerAll(Engine& engine) {
     engine.registerScene(SceneTable::kSplash, "Splash", SplashScene::build);
     engine.registerScene(SceneTable::kMainMenu, "MainMenu", MainMenuScene::build);
-    engine.registerScene(SceneTable::kGameplay, "Gameplay", [](Scene& s) {
-        PendingScene::build(s, "Route, parking and school levels");
-    });
+    engine.registerScene(SceneTable::kGameplay, "Gameplay", GameplayScene::build);
     engine.registerScene(SceneTable::kRace, "GearShiftRace",
                          [](Scene& s) { PendingScene::build(s, "Gear-shift race"); });
     engine.registerScene(kSandbox, "Sandbox", SandboxScene::build);

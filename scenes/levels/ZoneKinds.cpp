@@ -3,8 +3,23 @@
 namespace bl {
 
 const std::vector<std::string_view>& ZoneKinds::tags() {
-    static const std::vector<std::string_view> kTags{"Complete", "Failed", "A", "B", "C", "coin"};
+    static const std::vector<std::string_view> kTags = [] {
+        std::vector<std::string_view> t{"Complete", "Failed", "A", "B", "C", "coin"};
+        for (std::string_view stop : stopTags()) t.push_back(stop);
+        // The parking course's own; "w" and "BackToSpot" are among the stops already.
+        for (std::string_view course : {"opengate", "barrier"}) t.push_back(course);
+        return t;
+    }();
     return kTags;
+}
+
+const std::vector<std::string_view>& ZoneKinds::stopTags() {
+    static const std::vector<std::string_view> kStops{
+        "CarWash",   "CarWashEnd",    "w",          "m",
+        "n",         "PassengerPick", "door",       "door1",
+        "DropPoint", "FuelRefill",    "BackToSpot", "FirstPick",
+        "AirFill",   "SeconedPick",   "ThirdPick",  "PassengerDrop"};
+    return kStops;
 }
 
 bool ZoneKinds::knownTag(std::string_view tag) {
@@ -16,6 +31,11 @@ bool ZoneKinds::knownTag(std::string_view tag) {
 const std::vector<ZoneKinds::Behaviour>& ZoneKinds::behaviours() {
     static const std::vector<Behaviour> kBehaviours{
         {"traffic", {{"traffics", FieldType::Objects, true}}, {"A", "B", "C"}},
+        {"level1trigger", {{"door", FieldType::Object, false}}, stopTags()},
+        {"parkingtrigger",
+         {{"barrier", FieldType::Object, false}},
+         {"opengate", "Complete", "barrier"}},
+        {"mode3trigger", {}, {"BackToSpot", "w"}},
     };
     return kBehaviours;
 }

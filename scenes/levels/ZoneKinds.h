@@ -24,6 +24,8 @@ class ZoneKinds {
     };
 
     static const std::vector<std::string_view>& tags();
+    // The route stops' tags (the `level1trigger` zones).
+    static const std::vector<std::string_view>& stopTags();
     static bool knownTag(std::string_view tag);
     static const std::vector<Behaviour>& behaviours();
     // nullptr when no behaviour has that name.

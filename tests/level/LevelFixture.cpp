@@ -64,7 +64,7 @@ GameObject& bus(GameObject& parent, int index, std::shared_ptr<Material> paint) 
     b.addComponent<VehicleController>();
     b.addComponent<playercontrol>();
     b.addComponent<PLAYER>();
-    for (const char* hook : {"Camerawash", "bubble", "mudd", "PASSENGER", "PASSENGER1"})
+    for (const char* hook : {"Camerawash", "bubble", "mudd", "PASSENGER", "PASSENGER1", "Confetti"})
         child(b, hook, false);
     child(b, "body").addComponent<MeshRenderer>(MeshBuilder::makeBox(), std::move(paint));
     return b;
@@ -108,10 +108,12 @@ void buildManagers(Scene& s) {
     m.buttonClick = clip("click");
     m.levelFailed = clip("failed");
     m.levelComplete = clip("complete");
+    m.ending = clip("ending");
     m.objectivesoundmode1 = clips(10, "route");
     m.secondobjectivesoundmode1 = clips(10, "routeinstruction");
     m.parkingobjective = clips(3, "parking");
     m.schooldrivingobjective = clips(6, "school");
+    m.parkingindiction = clips(4, "warning");
     GameObject& ads = s.createRoot("AdsManager");
     GameObject& keep = s.createRoot("AdsPersistent");
     keep.setActive(false);

@@ -1,0 +1,403 @@
+#include "scenes/GameplayHud.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "level/DisplayText.h"
+#include "level/GameplayScript.h"
+#include "level/destroyme.h"
+#include "level/instruction.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EscapeAction.h"
+#include "platform/ui/FocusPanel.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/DrivingPedal.h"
+#include "platform/vehicle/MobileDrivingControls.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehiclePackage.h"
+#include "scenes/Speedometer.h"
+#include "scenes/TouchPedal.h"
+#include "scenes/UiKit.h"
+#include "shell/SaveKeys.h"
+
+namespace bl {
+
+namespace {
+
+using Director = GameplayScript;
+using Manager = destroyme;
+
+// Everything a part of the display needs.
+struct Build {
+    UiKit& kit;
+    Director& gps;
+    Manager& dm;
+    GameObject& canvas;
+};
+
+// Labels of small buttons shrink so the longest word fits.
+void fitLabel(Button& b, glm::vec2 size) {
+    if (GameObject* label = b.gameObject().findChild("Text"))
+        if (auto* t = label->getComponent<Text>())
+            t->setFontSize(std::min(
+                size.y * 0.38f,
+                size.x * 1.6f / static_cast<float>(std::max<std::size_t>(t->text().size(), 1))));
+}
+
+constexpr glm::vec2 kCanvas{1920, 1080};
+
+// Left of this the bottom-left rectangle banner may show.
+constexpr float kRectangleRight = 790.0f;
+
+template <class T>
+Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op,
+                 const std::string& label, glm::vec2 anchor, glm::vec2 pos, void (T::*fn)(),
+                 glm::vec2 size = {340, 110}) {
+    Button& b = ui.kit.button(parent, op, label, anchor, pos, size);
+    b.template bind<T>(target, op, "", [fn](T& t, const std::string&) { (t.*fn)(); });
+    return b;
+}
+
+// A round button whose label fits its width.
+Button& roundButton(Build& ui, GameObject& parent, const std::string& name,
+                    const std::string& label, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    Button& b = ui.kit.button(parent, name, label, anchor, pos, size);
+    b.gameObject().getComponent<Image>()->setSprite(ui.kit.circle());
+    fitLabel(b, size);
+    return b;
+}
+
+// ---- driving controls -------------------------------------------------------------------
+
+struct PedalPlace {
+    const char* label;
+    glm::vec2 anchor;
+    glm::vec2 pos;
+    glm::vec2 size;
+};
+
+void touchPedal(Build& ui, DrivingPedal& pedal, const PedalPlace& at, bool round) {
+    GameObject& g = pedal.gameObject();
+    g.addComponent<RectTransform>().place(at.anchor, at.pos, at.size, at.anchor);
+    Button& touch = round ? roundButton(ui, g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size)
+                          : ui.kit.button(g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size);
+    fitLabel(touch, at.size);
+    // See-through, so the road shows under the player's thumbs.
+    Image& face = *touch.gameObject().getComponent<Image>();
+    face.setColor(face.color() * glm::vec4(1, 1, 1, 0.6f));
+    TouchPedal& hold = g.addComponent<TouchPedal>();
+    hold.touch = touch;
+    hold.pedal = pedal;
+}
+
+void hidePedal(const Ref<DrivingPedal>& pedal) {
+    if (pedal) pedal->gameObject().setActive(false);
+}
+
+// Standard: steering just right of the rectangle banner, pedals at the right edge; the
+// alternative layout swaps the two clusters.
+void drivingControls(Build& ui, GameObject& controlsCanvas) {
+    GameObject& group = controlsCanvas.createChild("controlbutton");
+    group.addComponent<RectTransform>().stretch();
+    MobileDrivingControls& c = MobileDrivingControls::addTo(group);
+    ui.dm.controlbutton = group;
+    const PrefStore& prefs = ui.gps.engine().prefs();
+    const int type = prefs.getInt(SaveKeys::kControl);
+    const bool swapped = prefs.getInt(SaveKeys::kControl2) == 1;
+    const glm::vec2 left{0, 1}, right{1, 1};
+    const glm::vec2 steerAt = swapped ? right : left, pedalsAt = swapped ? left : right;
+    const float steerX = swapped ? -40.0f : kRectangleRight,
+                pedalX = swapped ? kRectangleRight : -40.0f;
+    const float sign = swapped ? -1.0f : 1.0f, pedalSign = swapped ? 1.0f : -1.0f;
+    if (type == 2) {
+        // The steering wheel: its two halves turn it.
+        GameObject& wheel = ui.kit
+                                .image(group, "steeringwheel", {0.15f, 0.16f, 0.2f, 0.8f}, steerAt,
+                                       {steerX, -30}, {440, 440}, ui.kit.circle())
+                                .gameObject();
+        wheel.getComponent<Image>()->setRaycastTarget(false);
+    }
+    if (type == 1) {
+        hidePedal(c.leftButton);  // tilting steers
+        hidePedal(c.rightButton);
+    } else {
+        const glm::vec2 size = type == 2 ? glm::vec2{200, 380} : glm::vec2{190, 190};
+        const float gap = type == 2 ? 220.0f : 215.0f;
+        const float first = steerX, second = steerX + sign * gap;
+        touchPedal(
+            ui, *c.leftButton,
+            {"<", steerAt, {swapped ? second : first, -(40.0f + (type == 2 ? 10 : 0))}, size},
+            type != 2);
+        touchPedal(
+            ui, *c.rightButton,
+            {">", steerAt, {swapped ? first : second, -(40.0f + (type == 2 ? 10 : 0))}, size},
+            type != 2);
+    }
+    touchPedal(ui, *c.gasButton, {"GAS", pedalsAt, {pedalX, -40}, {180, 270}}, false);
+    touchPedal(ui, *c.brakeButton,
+               {"BRAKE", pedalsAt, {pedalX + pedalSign * 210.0f, -40}, {180, 200}}, false);
+    touchPedal(ui, *c.handbrakeButton,
+               {"P", pedalsAt, {pedalX + pedalSign * 420.0f, -40}, {140, 140}}, true);
+    touchPedal(ui, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
+    hidePedal(c.gradualGasButton);
+    hidePedal(c.nitroButton);  // a bus has no nitro
+    hidePedal(c.nitroButtonWheel);
+    c.allowNitro = false;
+}
+
+// ---- always-on elements -----------------------------------------------------------------
+
+void speedAndGears(Build& ui) {
+    GameObject& speed = ui.kit.panel(ui.canvas, "xspeed", {0.5f, 0}, {0, 20}, {300, 130});
+    speed.setActive(false);
+    ui.dm.xspeed = speed;
+    Speedometer& meter = speed.addComponent<Speedometer>();
+    meter.speed = &ui.kit.label(speed, "speed", "0", {0.5f, 0}, {0, 5}, {280, 85}, 72.0f, true);
+    ui.kit.label(speed, "unit", "km/h", {0.5f, 1}, {0, -8}, {280, 36}, 28.0f)
+        .setColor(ui.kit.palette().muted);
+
+    GameObject& box = ui.kit.panel(ui.canvas, "gearbox", {1, 0.5f}, {-400, 40}, {200, 340});
+    box.setActive(false);
+    ui.dm.gearbox = box;
+    Engine* engine = &ui.gps.engine();
+    auto shift = [engine](int step) {
+        if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle())
+            v->changeGear(v->currentGear + step);
+    };
+    ui.kit.button(box, "gearup", "+", {0.5f, 0}, {0, 15}, {160, 100})
+        .bind("gearUp", "", [shift](const std::string&) { shift(1); });
+    meter.gear = &ui.kit.label(box, "gear", "1", {0.5f, 0.5f}, {0, 0}, {160, 90}, 64.0f, true);
+    meter.gear->setColor(ui.kit.palette().accent);
+    ui.kit.button(box, "geardown", "-", {0.5f, 1}, {0, -15}, {160, 100})
+        .bind("gearDown", "", [shift](const std::string&) { shift(-1); });
+}
+
+void lives(Build& ui) {
+    GameObject& row = ui.canvas.createChild("life");
+    row.addComponent<RectTransform>().place({0.5f, 0}, {340, 30}, {260, 100}, {0.5f, 0});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& icon = ui.kit
+                               .image(row, "life" + std::to_string(i), {0.9f, 0.2f, 0.25f, 1.0f},
+                                      {0, 0.5f}, {20.0f + 80.0f * i, 0}, {60, 60}, ui.kit.circle())
+                               .gameObject();
+        icon.setActive(false);
+        ui.dm.life.emplace_back(icon);
+    }
+}
+
+void startupText(Build& ui) {
+    GameObject& panel = ui.kit.panel(ui.canvas, "startuptext", {0.5f, 0}, {0, 180}, {1200, 260});
+    panel.setActive(false);
+    ui.dm.startuptext = panel;
+    Text& objective =
+        ui.kit.label(panel, "objective", "", {0.5f, 0}, {0, 20}, {1140, 130}, 44.0f, true);
+    objective.setWrap(true);
+    DisplayText& typing = panel.addComponent<DisplayText>();
+    typing.textObject = objective;
+    opButton(ui, panel, ui.dm, "stopstartupcoroutinemode1", "Skip", {0.5f, 1}, {0, -15},
+             &Manager::stopstartupcoroutinemode1, {260, 90});
+}
+
+void instructionPanel(Build& ui) {
+    GameObject& panel = ui.kit.panel(ui.canvas, "Instruction", {0.5f, 0}, {0, 470}, {1100, 150});
+    panel.setActive(false);
+    ui.dm.Instruction = panel;
+    Text& text =
+        ui.kit.label(panel, "instructiontext", "", {0.5f, 0.5f}, {0, 0}, {1040, 120}, 40.0f, true);
+    text.setWrap(true);
+    panel.addComponent<instruction>().instructiontext = text;
+}
+
+void minimapFrame(Build& ui) {
+    GameObject& map = ui.kit
+                          .image(ui.canvas, "map", ui.kit.palette().accent, {0, 0}, {30, 150},
+                                 {280, 280}, ui.kit.circle())
+                          .gameObject();
+    map.getComponent<Image>()->setRaycastTarget(false);
+    ui.kit
+        .image(map, "inside", {0.1f, 0.13f, 0.17f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {260, 260},
+               ui.kit.circle())
+        .setRaycastTarget(false);
+    ui.dm.map = map;
+}
+
+// The dark cover a parking barrier hit shows.
+void fading(Build& ui) {
+    GameObject& cover = ui.kit.page(ui.canvas, "fading", true);
+    cover.getComponent<Image>()->setRaycastTarget(false);
+    cover.setActive(false);
+    ui.dm.fading = cover;
+}
+
+// Empty places where the two banners of a level show, for layout checks and later dressing.
+void bannerPlaces(Build& ui) {
+    const char* names[] = {"bannertopleft", "rectanglebottomleft"};
+    const std::vector<UiKit::BannerSlot> slots = GameplayHud::banners();
+    const glm::vec2 anchors[] = {{0, 0}, {0, 1}};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const UiRect r = UiKit::bannerRect(slots[i], kCanvas);
+        const glm::vec2 pos = i == 0 ? r.min : glm::vec2(r.min.x, r.max.y - kCanvas.y);
+        ui.canvas.createChild(names[i]).addComponent<RectTransform>().place(anchors[i], pos,
+                                                                            r.size(), anchors[i]);
+    }
+}
+
+// A modal page whose box stays clear of both banners at any window size.
+GameObject& modalPage(Build& ui, const std::string& name, glm::vec2 boxSize) {
+    GameObject& page = ui.kit.page(ui.canvas, name, true);
+    ui.kit.keepClear(page, boxSize, GameplayHud::banners());
+    page.setActive(false);
+    return page;
+}
+
+// ---- panels -----------------------------------------------------------------------------
+
+void pausePanel(Build& ui) {
+    // Escape or the pad's Start pause while driving; the HUD itself is no focus panel, so the
+    // driving keys stay with the bus.
+    opButton(ui, ui.canvas, ui.dm, "pausepanel", "II", {1, 0}, {-30, 30}, &Manager::pausepanel,
+             {130, 130})
+        .gameObject()
+        .addComponent<EscapeAction>();
+    GameObject& page = modalPage(ui, "pause", {700, 560});
+    ui.dm.pause = page;
+    GameObject& box = ui.kit.panel(page, "pausebox", {0.5f, 0.5f}, {0, 0}, {700, 560});
+    ui.kit.label(box, "pausetitle", "Paused", {0.5f, 0}, {0, 40}, {600, 100}, 72.0f, true);
+    opButton(ui, box, ui.dm, "resume", "Resume", {0.5f, 0}, {0, 170}, &Manager::resume);
+    opButton(ui, box, ui.dm, "restart", "Restart", {0.5f, 0}, {0, 300}, &Manager::restart);
+    opButton(ui, box, ui.dm, "home", "Home", {0.5f, 0}, {0, 430}, &Manager::home);
+}
+
+void musicPanel(Build& ui) {
+    fitLabel(opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0}, {-180, 30},
+                      &Manager::OpenMusicPannel, {180, 130}),
+             {180, 130});
+    GameObject& panel = ui.kit.panel(ui.canvas, "MusicPannel", {1, 0}, {-380, 190}, {320, 620});
+    panel.setActive(false);
+    ui.dm.MusicPannel = panel;
+    // Hidden now, so the first press shows it.
+    ui.dm.MusicOpen = true;
+    const int tracks[] = {0, 1, 2, 3, Manager::kSilence};
+    for (int i = 0; i < 5; ++i) {
+        const int n = tracks[i];
+        const std::string label =
+            n == Manager::kSilence ? "Silence" : "Track " + std::to_string(n + 1);
+        Button& b = ui.kit.button(panel, "track" + std::to_string(n), label, {0.5f, 0},
+                                  {0, 20.0f + 118.0f * i}, {280, 100});
+        b.bind<Manager>(ui.dm, "ChangeMusic", std::to_string(n),
+                        [](Manager& m, const std::string& a) { m.ChangeMusic(std::stoi(a)); });
+    }
+}
+
+// The bus wakes with its engine off in a level: the player starts it here.
+void engineButton(Build& ui) {
+    Engine* engine = &ui.gps.engine();
+    Button& b = roundButton(ui, ui.canvas, "engine", "ENGINE", {1, 0.5f}, {-30, -140}, {160, 160});
+    b.bind("toggleEngine", "", [engine](const std::string&) {
+        if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle()) v->toggleEngine();
+    });
+}
+
+void hornButton(Build& ui) {
+    Button& horn =
+        roundButton(ui, ui.canvas, "hornsound", "HORN", {1, 0.5f}, {-30, 40}, {160, 160});
+    horn.bind<Manager>(ui.dm, "hornsound", "",
+                       [](Manager& m, const std::string&) { m.hornsound(); });
+}
+
+GameObject& resultPanel(Build& ui, const std::string& name, const std::string& heading,
+                        const glm::vec4& color, bool next) {
+    // One row of buttons fewer without "next".
+    const glm::vec2 size{900, next ? 560 : 440};
+    GameObject& page = modalPage(ui, name, size);
+    ui.gps.gameplaypanels.emplace_back(page);
+    GameObject& box = ui.kit.panel(page, name + "box", {0.5f, 0.5f}, {0, 0}, size);
+    ui.kit.label(box, "heading", heading, {0.5f, 0}, {0, 50}, {840, 110}, 76.0f, true)
+        .setColor(color);
+    float y = 200;
+    if (next) {
+        opButton(ui, box, ui.gps, "OnNextLevel", "Next level", {0.5f, 0}, {0, y},
+                 &Director::OnNextLevel);
+        y += 120;
+    }
+    opButton(ui, box, ui.gps, "OnRestart", "Restart", {0.5f, 0}, {0, y}, &Director::OnRestart);
+    opButton(ui, box, ui.gps, "OnHome", "Home", {0.5f, 0}, {0, y + 120}, &Director::OnHome);
+    return page;
+}
+
+// One panel and bar for the director's and the manager's loading routines: only one runs.
+void loadingPanel(Build& ui, GameObject& loadingCanvas) {
+    GameObject& page = ui.kit.page(loadingCanvas, "loadingpanel");
+    page.setActive(false);
+    ui.kit.label(page, "loadinglabel", "Loading...", {0.5f, 0.5f}, {0, -100}, {1000, 90}, 60.0f,
+                 true);
+    Slider& bar =
+        ui.kit.slider(page, "slider", {0.5f, 0.5f}, {0, 40}, {1100, 44}, 0.0f, 100.0f, 0.0f);
+    bar.setInteractable(false);
+    bar.setShowHandle(false);
+    Text& percent =
+        ui.kit.label(page, "percentage_txt", "0%", {0.5f, 0.5f}, {0, 120}, {400, 70}, 48.0f, true);
+    ui.gps.loadingpanel = page;
+    ui.gps.slider = bar;
+    ui.gps.percentage_txt = percent;
+    ui.dm.loadingpanel = page;
+    ui.dm.slider = bar;
+    ui.dm.percentage_txt = percent;
+}
+
+// ---- keyboard and gamepad ---------------------------------------------------------------
+
+// Marks `page` as a focus panel whose Back (Escape, Backspace, the pad's B) is the button bound
+// to `back` among `owner`'s children.
+void declarePanel(GameObject& page, GameObject& owner, const std::string& back) {
+    Button* found = nullptr;
+    for (Button* b : owner.getComponentsInChildren<Button>(true))
+        if (b->operation() == back) found = b;
+    page.addComponent<FocusPanel>(found);
+}
+
+// On the pause panel Back resumes; on a result panel it goes home; on the music panel it
+// closes it. While driving, the pause button's escape action pauses.
+void declarePanels(Build& ui) {
+    declarePanel(*ui.dm.pause, *ui.dm.pause, "resume");
+    declarePanel(*ui.dm.MusicPannel, ui.canvas, "OpenMusicPannel");
+    for (const auto& panel : ui.gps.gameplaypanels) declarePanel(*panel, *panel, "OnHome");
+}
+
+}  // namespace
+
+std::vector<UiKit::BannerSlot> GameplayHud::banners() {
+    return {{AdSize::banner(), AdPosition::TopLeft},
+            {AdSize::mediumRectangle(), AdPosition::BottomLeft}};
+}
+
+void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
+    UiKit kit;
+    GameObject& controls = kit.canvas(scene, "RCCCanvas");
+    gps.rcccanvas = controls;
+    Build ui{kit, gps, dm, kit.canvas(scene, "Canvas", 1)};
+    drivingControls(ui, controls);
+    speedAndGears(ui);
+    lives(ui);
+    minimapFrame(ui);
+    fading(ui);
+    instructionPanel(ui);
+    startupText(ui);
+    hornButton(ui);
+    engineButton(ui);
+    musicPanel(ui);
+    pausePanel(ui);
+    resultPanel(ui, "levelcomplete", "Level complete!", kit.palette().accent, true);
+    resultPanel(ui, "levelfailed", "Level failed", {0.95f, 0.35f, 0.3f, 1.0f}, false);
+    bannerPlaces(ui);
+    declarePanels(ui);
+    loadingPanel(ui, kit.canvas(scene, "LoadingCanvas", 10));
+}
+
+}  // namespace bl

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "level/DisplayText.h"
+#include "level/GameplayScript.h"
+#include "level/destroyme.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusPanel.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehiclePackage.h"
+#include "scenes/GameplayHud.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/UiKit.h"
+#include "scenes/levels/LevelCatalog.h"
+#include "scenes/levels/ZoneBehaviours.h"
+#include "shell/SaveKeys.h"
+#include "tests/support/GameFixture.h"
+
+namespace bl::test {
+namespace {
+
+constexpr glm::vec2 kCanvas{1920, 1080};
+
+class GameplaySceneTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        engine->addSystem(std::make_unique<InputSystem>());
+        auto render = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>());
+        render->setScreenSize({1920, 1080});  // one pixel per canvas unit
+        engine->addSystem(std::move(render));
+        engine->addSystem(std::make_unique<UiSystem>(*engine));
+        LevelCatalog::install(*engine).setLevelsDir(std::string(BUSLINE_SOURCE_DIR) +
+                                                    "/tests/fixtures/levels");
+        engine->registerScene(1, "menu", [](Scene& s) { s.createRoot("menu"); });
+    }
+    void start(int mode, int level, int bus = 0) {
+        prefs.setInt(SaveKeys::kMode, mode);
+        if (mode >= 0 && mode < SaveKeys::kModeCount)
+            prefs.setInt(SaveKeys::selectedLevel(mode), level);
+        prefs.setInt(SaveKeys::kCurrentBus, bus);
+        loadScene(GameplayScene::build, 2);
+        settle();
+    }
+    GameObject& object(const std::string& path) {
+        GameObject* g = engine->findPath(path, true);
+        if (!g) throw std::runtime_error("no object " + path);
+        return *g;
+    }
+    std::vector<std::string> errorLines() const {
+        std::vector<std::string> out;
+        for (const auto& line : engine->log().lines())
+            if (line.level == Log::Level::Error) out.push_back(line.text);
+        return out;
+    }
+    std::multiset<std::string> operations() {
+        std::multiset<std::string> out;
+        for (Button* b : engine->findObjectsOfType<Button>(true))
+            if (!b->operation().empty()) out.insert(b->operation() + " " + b->argument());
+        return out;
+    }
+};
+
+struct ModeCase {
+    int mode;
+    int environment;
+    glm::vec3 spawn;  // the test level's spawn point
+};
+
+TEST_F(GameplaySceneTest, EachModeStartsItsTestLevelWithTheSavedBusOnTheSpawnPoint) {
+    const ModeCase cases[] = {{0, 0, {-40, 0, -145}}, {1, 2, {-70, 0, -90}}};
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        start(c.mode, 0, 2);
+        ASSERT_TRUE(GameplayScript::gps);
+        ASSERT_TRUE(destroyme::dm);
+        EXPECT_TRUE(object("enviromet/enviromet" + std::to_string(c.environment)).activeSelf());
+        const char* roots[] = {"firstmodelevel", "seconedmodelevel"};
+        GameObject& level = object(std::string(roots[c.mode]) + "/level0");
+        EXPECT_TRUE(level.activeSelf());
+        EXPECT_NE(level.findPath("Zones"), nullptr);
+        GameObject& bus = object("busparent/playerbus2");
+        EXPECT_TRUE(bus.activeInHierarchy());
+        EXPECT_FALSE(object("busparent/playerbus0").activeSelf());
+        EXPECT_EQ(bus.tag(), "Player");
+        EXPECT_NEAR(bus.transform().position().x, c.spawn.x, 0.1f);
+        EXPECT_NEAR(bus.transform().position().z, c.spawn.z, 0.1f);
+        EXPECT_EQ(VehiclePackage::of(*engine).playerVehicle(),
+                  bus.getComponent<VehicleController>());
+        for (const char* child : {"Camerawash", "bubble", "mudd", "PASSENGER", "PASSENGER1"})
+            EXPECT_NE(bus.findChild(child), nullptr) << child;
+        EXPECT_FALSE(DisplayText::dt->TEXTTOSHOWMODE1.empty() && c.mode == 0);
+        EXPECT_TRUE(object("Canvas/startuptext").activeSelf());  // the intro runs
+    }
+}
+
+TEST_F(GameplaySceneTest, EveryOperationOfTheDisplayHasItsButton) {
+    start(0, 0);
+    const std::multiset<std::string> ops = operations();
+    for (const char* op :
+         {"pausepanel ", "resume ", "restart ", "home ", "stopstartupcoroutinemode1 ",
+          "OpenMusicPannel ", "ChangeMusic 0", "ChangeMusic 1", "ChangeMusic 2", "ChangeMusic 3",
+          "ChangeMusic 10", "hornsound ", "OnNextLevel ", "toggleEngine ", "gearUp ", "gearDown "})
+        EXPECT_EQ(ops.count(op), 1u) << op;
+    EXPECT_EQ(ops.count("OnRestart "), 2u);  // on the complete and the failed panel
+    EXPECT_EQ(ops.count("OnHome "), 2u);
+    destroyme& dm = *destroyme::dm;
+    EXPECT_GE(dm.MusicSound.size(), 4u);
+    for (const auto* horns : {&dm.bus1horn, &dm.bus2horn, &dm.bus3horn, &dm.bus4horn})
+        EXPECT_FALSE(horns->empty());
+    EXPECT_EQ(GameplayScript::gps->gameplaypanels.size(), 2u);
+    EXPECT_EQ(dm.life.size(), 3u);
+}
+
+TEST_F(GameplaySceneTest, ALevelWithoutAFileIsOneErrorLineAndItsEnvironmentStillShows) {
+    start(0, 5);  // route level 5 plays in the second district; the fixtures have only 00
+    const std::vector<std::string> errors = errorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("route/05.json: no level file for route level 5"), std::string::npos);
+    EXPECT_TRUE(object("enviromet/enviromet1").activeSelf());
+    EXPECT_TRUE(object("busparent/playerbus0").activeInHierarchy());
+    EXPECT_TRUE(object("firstmodelevel/level5").activeSelf());
+}
+
+TEST_F(GameplaySceneTest, AnOutOfRangeSavedBusIsAnErrorLineNotACrash) {
+    start(1, 0, 9);
+    EXPECT_TRUE(loggedError("bus"));
+    EXPECT_TRUE(object("enviromet/enviromet2").activeSelf());
+}
+
+// Saved route levels at the ends of the int range (the scene sizes the instruction panel's list
+// from that key in every mode): no overflow; the route mode names the index in its error lines,
+// and another mode, which shows no instruction, plays its own level without one.
+TEST_F(GameplaySceneTest, SavedLevelsAtTheEndsOfTheIntRangeAreErrorLinesNotACrash) {
+    for (const int level : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(level);
+        for (const int mode : {0, 1}) {
+            engine->log().clear();
+            prefs.setInt(SaveKeys::selectedLevel(0), level);
+            start(mode, mode == 0 ? level : 0);
+            if (mode == 0)
+                EXPECT_TRUE(loggedError("index " + std::to_string(level)));
+            else
+                EXPECT_EQ(errorLines(), std::vector<std::string>{});
+        }
+    }
+}
+
+struct Layout {
+    int control, control2;
+    bool steeringButtons;
+};
+
+// Every shown driving control lies on the canvas, clear of the top-left banner and of the
+// bottom-left rectangle banner.
+TEST_F(GameplaySceneTest, DrivingControlsFollowTheSettingsAndKeepClearOfTheBanners) {
+    const Layout layouts[] = {{0, 0, true},  {0, 1, true}, {1, 0, false},
+                              {1, 1, false}, {2, 0, true}, {2, 1, true}};
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE("control " + std::to_string(l.control) + " control2 " +
+                     std::to_string(l.control2));
+        prefs.setInt(SaveKeys::kControl, l.control);
+        prefs.setInt(SaveKeys::kControl2, l.control2);
+        start(1, 0);
+        destroyme::dm->stopstartupcoroutinemode1();
+        step();
+        EXPECT_EQ(object("RCCCanvas/controlbutton/Left").activeSelf(), l.steeringButtons);
+        int shown = 0;
+        for (const UiNode& n : engine->system<UiSystem>()->layout()) {
+            if (!n.button || n.object->name() != "touch") continue;
+            ++shown;
+            const UiRect r = n.rect;
+            EXPECT_GE(r.min.x, 0.0f);
+            EXPECT_LE(r.max.x, kCanvas.x);
+            EXPECT_LE(r.max.y, kCanvas.y);
+            for (const UiKit::BannerSlot& slot : GameplayHud::banners()) {
+                const UiRect b = UiKit::bannerRect(slot, kCanvas);
+                const bool apart = r.min.x >= b.max.x || r.max.x <= b.min.x || r.min.y >= b.max.y ||
+                                   r.max.y <= b.min.y;
+                EXPECT_TRUE(apart) << n.object->parent()->name();
+            }
+        }
+        EXPECT_EQ(shown, l.steeringButtons ? 6 : 4);
+    }
+}
+
+TEST_F(GameplaySceneTest, SchoolIntroShowsTheIntroCameraThenTheVehicleCameraFollowsTheBus) {
+    start(2, 0, 1);
+    EXPECT_TRUE(object("cameragameplay").activeSelf());
+    EXPECT_FALSE(object("RCCCamera").activeSelf());
+    runSeconds(12.5);
+    EXPECT_FALSE(object("cameragameplay").activeSelf());
+    EXPECT_TRUE(object("RCCCamera").activeSelf());
+    EXPECT_EQ(object("RCCCamera").getComponent<VehicleCamera>()->target.get(),
+              object("busparent/playerbus1").getComponent<VehicleController>());
+}
+
+// While driving no panel holds the keys (they steer the bus); Escape pauses through the pause
+// button and Back on the pause panel resumes.
+TEST_F(GameplaySceneTest, WhileDrivingNoPanelHoldsTheKeysAndEscapePausesAndResumes) {
+    start(0, 1);
+    runSeconds(7.5);
+    UiSystem& ui = engine->requireSystem<UiSystem>();
+    EXPECT_EQ(ui.openPanel(), nullptr);
+    auto escape = [&] {
+        auto& input = engine->requireSystem<InputSystem>();
+        input.inject(InputEvent::keyDown(Key::Escape));
+        input.inject(InputEvent::keyUp(Key::Escape));
+        step(2);
+    };
+    escape();
+    ASSERT_TRUE(object("pause").activeSelf());
+    EXPECT_EQ(ui.openPanel(), object("pause").getComponent<FocusPanel>());
+    escape();
+    EXPECT_FALSE(object("pause").activeSelf());
+    EXPECT_EQ(ui.openPanel(), nullptr);
+}
+
+// Level files of the scene may place the stop zones as well as the traffic switches.
+TEST_F(GameplaySceneTest, TheSceneLetsLevelFilesPlaceTrafficSwitchesAndStopZones) {
+    start(0, 0);
+    auto& zones = engine->requireSystem<ZoneBehaviours>();
+    EXPECT_NE(zones.find("traffic"), nullptr);
+    EXPECT_NE(zones.find("level1trigger"), nullptr);
+}
+
+}  // namespace
+}  // namespace bl::test
