@@ -61,6 +61,22 @@ std::string waitCmd(const Args& a, CommandContext& c) {
     return "";
 }
 
+// Frames one at a time until a log line contains TEXT or SECONDS of game time have passed:
+// reports on the window's real clock land after wall time, not after a set number of frames.
+std::string waitForLog(const Args& a, CommandContext& c) {
+    if (a.size() != 2) return usage();
+    const double seconds = NumberArgument::real(a[1]);
+    if (seconds < 0) return "cannot wait a negative time";
+    const double most = std::ceil(seconds / c.frameSeconds - 1e-6);
+    if (most > std::numeric_limits<int>::max()) return "cannot wait " + a[1] + " s";
+    for (int frame = 0; !c.engine.log().contains(a[0]); ++frame) {
+        if (frame >= static_cast<int>(most) || c.engine.quitRequested())
+            return "no log line contains \"" + a[0] + "\" after " + a[1] + " s";
+        c.runFrames(1);
+    }
+    return "";
+}
+
 std::string framesCmd(const Args& a, CommandContext& c) {
     if (a.size() != 1) return usage();
     const int n = NumberArgument::integer(a[0]);
@@ -185,6 +201,7 @@ void CoreCommands::registerAll(AutomationDriver& d) {
     d.addCommand("set-pref", "set-pref KEY int|float|string VALUE", setPref);
     d.addCommand("expect-pref", "expect-pref KEY VALUE", expectPref);
     d.addCommand("expect-log", "expect-log TEXT", expectLog);
+    d.addCommand("wait-for-log", "wait-for-log TEXT SECONDS", waitForLog);
     d.addCommand("expect-active", "expect-active NAME",
                  [](const Args& a, CommandContext& c) { return expectActive(a, c, true); });
     d.addCommand("expect-inactive", "expect-inactive NAME",

@@ -81,6 +81,20 @@ TEST_F(AutomationDriverTest, ExpectationsPassOnTheSandbox) {
               "name=\\x1b]0;owned\\x07Ada\n");
 }
 
+// Runs frames only until the line is there; at the limit it fails after exactly that many frames.
+TEST_F(AutomationDriverTest, WaitForLogStopsAtTheLineOrFailsAtTheLimit) {
+    EXPECT_EQ(run("wait-for-log \"Sandbox ready\" 30\n"), 0) << err.str();
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 60);
+    const long long before = frames;
+    EXPECT_EQ(run("wait-for-log \"Sandbox ready\" 30\n"), 0);
+    EXPECT_EQ(frames, before);
+    EXPECT_EQ(run("wait-for-log nowhere 0.5\n"), 1);
+    EXPECT_EQ(frames, before + 30);
+    EXPECT_EQ(err.str().rfind("script:1: no log line contains \"nowhere\" after 0.5 s", 0), 0u)
+        << err.str();
+}
+
 TEST_F(AutomationDriverTest, FailuresNameTheLineAndTheReason) {
     struct Case {
         std::string script;

@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 class AdsManagerThreading : public GameFixture {
   protected:
     void SetUp() override {
+        AdsManager::instance.reset();
         AdSettings s;
         s.latency = 1ms;
         s.autoClose = 2ms;
@@ -30,6 +31,11 @@ class AdsManagerThreading : public GameFixture {
             std::this_thread::sleep_for(200us);
         }
         return true;
+    }
+    // The manager logs one of these for every app state it is told of.
+    std::size_t appStateLines() const {
+        return logCount("aaappopenadForegroundTrueTrue") +
+               logCount("sorry not availableForegroundTrueTrue");
     }
 };
 
@@ -47,12 +53,15 @@ TEST_F(AdsManagerThreading, ReportsArriveOnTheMainThreadAndStopWithTheManager) {
         m.showAdmobInterstitial();
         if (round == 0) m.rewardshow();  // may find the screen taken: a logged failure
         ads().setAppState(round % 2 ? AppState::Foreground : AppState::Background);
-        ASSERT_TRUE(runUntil([&] { return !ads().showingFullScreenAd(); }));
+        // The app-open ad a foreground report shows takes the screen only once the report is
+        // handled: the next interstitial waits for that and for both ads to close.
+        const auto handled = static_cast<std::size_t>(round) + 1;
+        ASSERT_TRUE(
+            runUntil([&] { return appStateLines() == handled && !ads().showingFullScreenAd(); }));
     }
-    // The network shows no ad once it closed; its report reaches the main thread a frame later.
-    EXPECT_TRUE(runUntil([&] {
-        return logCount("Interstitial ad full screen content closed.") >= 5u;
-    })) << logCount("Interstitial ad full screen content closed.");
+    // Every round's interstitial found the screen free, so every one closed.
+    const std::string closed = "Interstitial ad full screen content closed.";
+    EXPECT_TRUE(runUntil([&] { return logCount(closed) == 6; })) << logCount(closed);
 
     m.showAdmobInterstitial();
     m.HideBannersForAppOpenAd();
