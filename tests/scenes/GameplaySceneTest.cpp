@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <string>
@@ -24,6 +26,7 @@
 #include "scenes/levels/LevelCatalog.h"
 #include "scenes/levels/ZoneBehaviours.h"
 #include "shell/SaveKeys.h"
+#include "tests/prefs/TempDir.h"
 #include "tests/support/GameFixture.h"
 
 namespace bl::test {
@@ -251,6 +254,30 @@ TEST_F(GameplaySceneTest, TheSceneLetsLevelFilesPlaceTrafficSwitchesAndStopZones
     auto& zones = engine->requireSystem<ZoneBehaviours>();
     EXPECT_NE(zones.find("traffic"), nullptr);
     EXPECT_NE(zones.find("level1trigger"), nullptr);
+}
+
+// A damaged level file is one error line naming it; the level's environment still comes up,
+// nothing saved changes, and the way home still works.
+TEST_F(GameplaySceneTest, ADamagedLevelFileIsOneErrorLineAndNothingSavedChanges) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    fs::copy(std::string(BUSLINE_SOURCE_DIR) + "/tests/fixtures/levels", dir.path(),
+             fs::copy_options::recursive);
+    std::ofstream(dir.file("route/00.json"), std::ios::trunc) << "{\"format\": 1, \"spawn\": ";
+    engine->requireSystem<LevelCatalog>().setLevelsDir(dir.path());
+    prefs.setInt(SaveKeys::kCoin, 1234);
+    prefs.setInt(SaveKeys::unlockedLevels(0), 0);
+    start(0, 0);
+    const std::vector<std::string> errors = errorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("route/00.json"), std::string::npos);
+    EXPECT_TRUE(object("enviromet/enviromet0").activeSelf());
+    GameplayScript::gps->OnHome();
+    runSeconds(2.5);  // the loading bar's 101 steps take a frame each
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(prefs.getInt(SaveKeys::kCoin), 1234);
+    EXPECT_EQ(prefs.getInt(SaveKeys::unlockedLevels(0)), 0);
+    EXPECT_EQ(prefs.getInt(SaveKeys::selectedLevel(0)), 0);
 }
 
 }  // namespace
