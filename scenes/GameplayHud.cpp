@@ -14,6 +14,7 @@
 #include "platform/ui/EscapeAction.h"
 #include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -295,10 +296,13 @@ void musicPanel(Build& ui) {
     }
 }
 
-// The bus wakes with its engine off in a level: the player starts it here.
+// The bus wakes with its engine off in a level: the player starts it here, or with E or the
+// pad's Back, keys no driving input uses.
 void engineButton(Build& ui) {
     Engine* engine = &ui.gps.engine();
-    Button& b = roundButton(ui, ui.canvas, "engine", "ENGINE", {1, 0.5f}, {-30, -140}, {160, 160});
+    Button& b =
+        roundButton(ui, ui.canvas, "engine", "ENGINE (E)", {1, 0.5f}, {-30, -140}, {160, 160});
+    b.gameObject().addComponent<KeyShortcut>(Key::E, GamepadButton::Back);
     b.bind("toggleEngine", "", [engine](const std::string&) {
         if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle()) v->toggleEngine();
     });
@@ -306,7 +310,8 @@ void engineButton(Build& ui) {
 
 void hornButton(Build& ui) {
     Button& horn =
-        roundButton(ui, ui.canvas, "hornsound", "HORN", {1, 0.5f}, {-30, 40}, {160, 160});
+        roundButton(ui, ui.canvas, "hornsound", "HORN (G)", {1, 0.5f}, {-30, 40}, {160, 160});
+    horn.gameObject().addComponent<KeyShortcut>(Key::G, GamepadButton::LeftShoulder);
     horn.bind<Manager>(ui.dm, "hornsound", "",
                        [](Manager& m, const std::string&) { m.hornsound(); });
 }

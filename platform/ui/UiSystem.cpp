@@ -12,8 +12,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EscapeAction.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
@@ -328,11 +328,15 @@ bool UiSystem::submitShownFocus() {
     return true;
 }
 
-bool UiSystem::pressEscapeAction(const std::vector<UiNode>& nodes) {
+bool UiSystem::pressShortcut(const std::vector<UiNode>& nodes,
+                             const std::function<bool(const KeyShortcut&)>& matches) {
     const std::vector<const UiNode*> candidates = focusCandidates(nodes);
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        const auto* marker = (*it)->object->getComponent<EscapeAction>();
-        if ((*it)->button && marker && marker->isActiveAndEnabled()) return (*it)->button->click();
+        if (!(*it)->button) continue;
+        for (const auto& c : (*it)->object->components()) {
+            const auto* s = dynamic_cast<const KeyShortcut*>(c.get());
+            if (s && s->isActiveAndEnabled() && matches(*s)) return (*it)->button->click();
+        }
     }
     return false;
 }
@@ -340,14 +344,12 @@ bool UiSystem::pressEscapeAction(const std::vector<UiNode>& nodes) {
 bool UiSystem::handleHudKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
     if (repeat) return false;
     if (k == Key::Return) return submitShownFocus();
-    if (k == Key::Escape) return pressEscapeAction(nodes);
-    return false;
+    return pressShortcut(nodes, [k](const KeyShortcut& s) { return s.key() == k; });
 }
 
 bool UiSystem::handleHudPad(GamepadButton b, const std::vector<UiNode>& nodes) {
     if (b == GamepadButton::A) return submitShownFocus();
-    if (b == GamepadButton::Start) return pressEscapeAction(nodes);
-    return false;
+    return pressShortcut(nodes, [b](const KeyShortcut& s) { return s.pad() == b; });
 }
 
 bool UiSystem::handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {

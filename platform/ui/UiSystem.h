@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class Canvas;
 class Engine;
 class GameObject;
 class InputSystem;
+class KeyShortcut;
 struct InputEvent;
 
 // Lays out the canvases, draws them over the 3D view and turns this frame's input into clicks,
@@ -51,8 +53,8 @@ class UiSystem : public EngineSystem {
     void submitFocused();
     // The panel whose controls are on top; null when none is (or no panel is marked). With none
     // open the player is driving: arrows, Space, the d-pad and the stick are the game's, Tab and
-    // Shift+Tab move the focus, Enter and pad A press it once shown, Escape and pad Start press
-    // the reachable `EscapeAction`.
+    // Shift+Tab move the focus, Enter and pad A press it once shown, a reachable button's
+    // `KeyShortcut` presses it (Escape and pad Start its `EscapeAction`).
     FocusPanel* openPanel() const { return openPanel_.get(); }
     // Presses the open panel's Back control; false when there is none to press.
     bool pressBack();
@@ -75,7 +77,9 @@ class UiSystem : public EngineSystem {
     bool handleHudPad(GamepadButton b, const std::vector<UiNode>& nodes);
     // Presses the focused control if the player can see the ring.
     bool submitShownFocus();
-    bool pressEscapeAction(const std::vector<UiNode>& nodes);
+    // Presses the top-most reachable button with a matching `KeyShortcut` (`EscapeAction` is one).
+    bool pressShortcut(const std::vector<UiNode>& nodes,
+                       const std::function<bool(const KeyShortcut&)>& matches);
     void trackShift(const InputEvent& e);
     void moveFocus(Direction d, const std::vector<UiNode>& nodes);
     // Follows panels opening and coming back, and moves the focus off a control that is gone.

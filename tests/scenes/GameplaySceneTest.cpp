@@ -228,6 +228,26 @@ TEST_F(GameplaySceneTest, WhileDrivingNoPanelHoldsTheKeysAndEscapePausesAndResum
     EXPECT_EQ(ui.openPanel(), nullptr);
 }
 
+// The bus wakes with its engine off; E (or the pad's Back) presses the ENGINE button while
+// driving, and again stops it.
+TEST_F(GameplaySceneTest, EAndPadBackStartAndStopThePlayerBusEngineWhileDriving) {
+    start(0, 1);
+    runSeconds(7.5);
+    VehicleController* bus = VehiclePackage::of(*engine).playerVehicle();
+    ASSERT_NE(bus, nullptr);
+    ASSERT_FALSE(bus->engineRunning);
+    auto& input = engine->requireSystem<InputSystem>();
+    input.inject(InputEvent::keyDown(Key::E));
+    input.inject(InputEvent::keyUp(Key::E));
+    step(2);
+    EXPECT_TRUE(bus->engineRunning);
+    input.inject({InputEvent::Type::GamepadAdded, {}, 0, 3});
+    input.inject(InputEvent::gamepadButton(3, GamepadButton::Back, true));
+    input.inject(InputEvent::gamepadButton(3, GamepadButton::Back, false));
+    step(2);
+    EXPECT_FALSE(bus->engineRunning);
+}
+
 // Level files of the scene may place the stop zones as well as the traffic switches.
 TEST_F(GameplaySceneTest, TheSceneLetsLevelFilesPlaceTrafficSwitchesAndStopZones) {
     start(0, 0);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/ui/EscapeAction.h"
+#include "platform/ui/KeyShortcut.h"
 #include "tests/ui/UiFixture.h"
 
 namespace bl::test {
@@ -168,6 +169,69 @@ TEST_F(HudFocusTest, EscapeAndPadStartPressTheReachableEscapeAction) {
     key(Key::Escape);
     pad(GamepadButton::Start);
     EXPECT_FALSE(panel->activeSelf()) << "no escape action";
+}
+
+TEST_F(HudFocusTest, AKeyShortcutPressesItsReachableButtonWhileDrivingOnly) {
+    GameObject& horn = *canvas->findChild("horn");
+    KeyShortcut& shortcut = horn.addComponent<KeyShortcut>(Key::G, GamepadButton::LeftShoulder);
+    GameObject& cover = canvas->createChild("cover");
+    cover.addComponent<RectTransform>().place({0, 0}, {500, 100}, {300, 150});
+    cover.addComponent<Image>(glm::vec4(1, 0, 1, 1));
+    cover.setActive(false);
+    const auto held = [this] {
+        input->inject(InputEvent::keyDown(Key::G));
+        step();
+        input->inject(InputEvent::keyDown(Key::G, true));
+        step();
+        input->inject(InputEvent::keyDown(Key::G, true));
+        input->inject(InputEvent::keyUp(Key::G));
+        step();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        std::function<void()> send;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        {"the key while driving", [] {}, [this] { key(Key::G); }, {"horn"}},
+        {"the pad button while driving",
+         [] {},
+         [this] { pad(GamepadButton::LeftShoulder); },
+         {"horn"}},
+        {"a held key presses once", [] {}, held, {"horn"}},
+        {"another key", [] {}, [this] { key(Key::H); }, {}},
+        {"on an open panel", [this] { key(Key::Escape); }, [this] { key(Key::G); }, {"pause"}},
+        {"the pad button on an open panel",
+         [this] { key(Key::Escape); },
+         [this] { pad(GamepadButton::LeftShoulder); },
+         {"pause"}},
+        {"covered", [&cover] { cover.setActive(true); }, [this] { key(Key::G); }, {}},
+        {"not interactable",
+         [&horn] { horn.getComponent<Button>()->setInteractable(false); },
+         [this] { key(Key::G); },
+         {}},
+        {"hidden", [&horn] { horn.setActive(false); }, [this] { key(Key::G); }, {}},
+        {"the shortcut off",
+         [&shortcut] { shortcut.setEnabled(false); },
+         [this] { pad(GamepadButton::LeftShoulder); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp();
+        step();
+        c.send();
+        EXPECT_EQ(ops->calls, c.calls);
+        // Back to driving with the horn reachable.
+        if (panel->activeSelf()) key(Key::Escape);
+        cover.setActive(false);
+        horn.setActive(true);
+        horn.getComponent<Button>()->setInteractable(true);
+        shortcut.setEnabled(true);
+        ops->calls.clear();
+        step();
+    }
 }
 
 TEST_F(HudFocusTest, OnAPanelTheArrowsAndPadMoveAndSpaceEnterOrAPressAndDrivingHidesTheRing) {
