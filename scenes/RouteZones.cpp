@@ -1,6 +1,7 @@
 #include "scenes/RouteZones.h"
 
 #include "route/level1trigger.h"
+#include "scenes/StopMarkers.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/ZoneBehaviours.h"
 
@@ -10,6 +11,7 @@ void RouteZones::install(Engine& engine) {
     ZoneBehaviours::install(engine).add(
         "level1trigger",
         [](GameObject& zone, const nlohmann::json& fields, LevelBuildContext& level) {
+            StopMarkers::dress(zone);
             auto& stop = zone.addComponent<level1trigger>();
             if (fields.contains("door"))
                 stop.door = level.object(fields.at("door").get<std::string>());
