@@ -14,6 +14,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/BusDesign.h"
 #include "scenes/BusPrefabs.h"
+#include "scenes/BusStopRig.h"
 
 namespace bl {
 
@@ -113,6 +114,7 @@ GameObject& GameplayBuses::buildBus(GameObject& parent, int index) {
     mudd(bus, d, origin);
     passengers(bus, d, origin, "PASSENGER", -1.0f, {0.8f, 0.25f, 0.2f, 1.0f});
     passengers(bus, d, origin, "PASSENGER1", 1.0f, {0.2f, 0.4f, 0.8f, 1.0f});
+    BusStopRig::build(bus, d, origin);
     bus.setActive(false);
     return bus;
 }
