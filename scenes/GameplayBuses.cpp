@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/BusDesign.h"
+#include "scenes/BusDoor.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/BusStopRig.h"
 
@@ -99,16 +100,18 @@ void passengers(GameObject& bus, const BusDesign& d, const glm::vec3& origin, co
 GameObject& GameplayBuses::buildBus(GameObject& parent, int index) {
     GameObject& bus = parent.createChild("playerbus" + std::to_string(index));
     bus.setTag("Player");
+    // The body it wears comes first: the stops find the door under the bus's first child.
+    GameObject& look = BusPrefabs::mountOnVehicle(bus, index);
     VehicleController& vc = VehicleController::addTo(bus);
     // Zones see the chassis collider enter: it carries the bus's tag too.
     if (GameObject* chassis = bus.findChild("Chassis")) chassis->setTag("Player");
-    GameObject& look = BusPrefabs::mountOnVehicle(bus, index);
     const std::string wheels = look.name() + "/wheels/wheel";
     vc.wheelPaths = {wheels + "0", wheels + "1", wheels + "2", wheels + "3"};
     bus.addComponent<playercontrol>();
     bus.addComponent<PLAYER>();
     const BusDesign& d = BusDesign::of(index);
     const glm::vec3 origin = bodyOrigin(look);
+    BusDoor::build(look, d);
     washCamera(bus, d, origin);
     bubble(bus, d, origin);
     mudd(bus, d, origin);
