@@ -7,6 +7,8 @@
 #include "level/PLAYER.h"
 #include "level/playercontrol.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
@@ -36,6 +38,15 @@ glm::vec3 bodyOrigin(GameObject& body) {
     return body.transform().localPosition();
 }
 
+// The wash's zones react to the dirt and the foam themselves: a tagged trigger box on a
+// kinematic body of its own that rides with the bus, so the bus's own zone reactions (finish,
+// failure, coins) still see one collider.
+void washSensor(GameObject& g, const char* tag) {
+    g.setTag(tag);
+    g.addComponent<Rigidbody>(1.0f, true);
+    g.addComponent<BoxCollider>(glm::vec3(0.8f, 0.4f, 0.8f), glm::vec3(0.0f), true);
+}
+
 void washCamera(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
     GameObject& g = BusPrefabs::addHook(bus, "Camerawash");
     // From the front right, low, as if standing in the wash bay.
@@ -58,7 +69,10 @@ void bubble(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
                   at(origin + glm::vec3(0.0f, d.height + 0.15f, z)));
         mb.sphere(0.22f, 6, 10, at(origin + glm::vec3(side, d.floorY + 0.5f, z)));
     }
-    g.addComponent<MeshRenderer>(mb.build("bubble"), flat("foam", {0.96f, 0.97f, 1.0f, 1.0f}));
+    // Hidden until the wash's foam zone shows it.
+    g.addComponent<MeshRenderer>(mb.build("bubble"), flat("foam", {0.96f, 0.97f, 1.0f, 1.0f}))
+        .setEnabled(false);
+    washSensor(g, "bubble");
 }
 
 // Mud splashed along the lower body behind the wheels.
@@ -73,6 +87,7 @@ void mudd(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
                    at(origin + glm::vec3(side * (d.halfWidth() + 0.03f), d.floorY + h * 0.5f, z)));
         }
     g.addComponent<MeshRenderer>(mb.build("mudd"), flat("mud", {0.33f, 0.24f, 0.13f, 1.0f}));
+    washSensor(g, "mud");
 }
 
 // Seated figures behind the side windows: a torso and a head each.
