@@ -13,7 +13,7 @@ namespace bl {
 AutomationDriver::AutomationDriver(CommandContext context) : context_(std::move(context)) {
     addCommand(
         "print", "print TOPIC ...",
-        [this](const std::vector<std::string>& args, CommandContext&) { return print(args); });
+        [this](const std::vector<std::string>& args, CommandContext& c) { return print(args, c); });
     CoreCommands::registerAll(*this);
     addCommand("quit", "quit", [this](const std::vector<std::string>&, CommandContext&) {
         quit_ = true;
@@ -31,12 +31,11 @@ void AutomationDriver::addPrintTopic(const std::string& topic, const std::string
     printTopics_[topic] = Command{usage, std::move(handler)};
 }
 
-std::string AutomationDriver::print(const std::vector<std::string>& args) {
+std::string AutomationDriver::print(const std::vector<std::string>& args, CommandContext& c) {
     if (args.empty()) return "usage: print TOPIC (one of the topics below)";
     auto it = printTopics_.find(args[0]);
     if (it == printTopics_.end()) return "cannot print '" + args[0] + "'";
-    std::string why =
-        it->second.handler(std::vector<std::string>(args.begin() + 1, args.end()), context_);
+    std::string why = it->second.handler(std::vector<std::string>(args.begin() + 1, args.end()), c);
     if (why.rfind("usage", 0) == 0) why += ": " + it->second.usage;
     return why;
 }
@@ -77,13 +76,25 @@ std::string AutomationDriver::runLine(const std::vector<std::string>& tokens) {
     auto it = commands_.find(tokens[0]);
     if (it == commands_.end()) return "unknown command '" + tokens[0] + "'";
     std::vector<std::string> args(tokens.begin() + 1, tokens.end());
+    std::ostringstream printed;
+    CommandContext c{context_.engine, printed, context_.runFrames, context_.frameSeconds};
+    std::string why;
     try {
-        std::string why = it->second.handler(args, context_);
+        why = it->second.handler(args, c);
         if (why == "usage") why += ": " + it->second.usage;
-        return why;
     } catch (const std::exception& e) {
-        return std::string(e.what()) + " (usage: " + it->second.usage + ")";
+        why = std::string(e.what()) + " (usage: " + it->second.usage + ")";
     }
+    showPrinted(printed.str());
+    return why;
+}
+
+// What a command prints may quote saved values or names from files: shown escaped, line by line,
+// as log lines are, so no control character reaches the terminal raw.
+void AutomationDriver::showPrinted(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) context_.out << Log::printable(line) << '\n';
+    context_.out.flush();
 }
 
 int AutomationDriver::runText(const std::string& text, std::ostream& err) {

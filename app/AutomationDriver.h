@@ -40,8 +40,10 @@ class AutomationDriver {
     static bool readScript(const std::string& path, std::string& text, std::string& why);
     std::string runLine(const std::vector<std::string>& tokens);
 
+    void showPrinted(const std::string& text);
+
     CommandContext context_;
-    std::string print(const std::vector<std::string>& args);
+    std::string print(const std::vector<std::string>& args, CommandContext& c);
 
     std::map<std::string, Command> commands_;
     std::map<std::string, Command> printTopics_;

@@ -8,6 +8,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/NumberArgument.h"
+#include "app/ZoneEntryWatch.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/vehicle/RoadAutopilot.h"
@@ -24,9 +25,14 @@ using Args = std::vector<std::string>;
 
 constexpr double kDefaultSeconds = 120.0;
 
+struct Zone {
+    GameObject* object = nullptr;
+    TargetBox box;
+};
+
 struct Way {
     std::vector<PathPoint> points;
-    TargetBox box;
+    Zone zone;
     float length = 0.0f;
 };
 
@@ -117,10 +123,10 @@ std::vector<RoadPoint> roadWay(const RoadPath& road, const Transform& bus, const
 }
 
 // The way to the zone, when the road passes over its box.
-std::optional<Way> wayTo(const RoadPath& road, const Transform& bus, const TargetBox& box) {
-    const std::vector<RoadPoint> points = roadWay(road, bus, box.center);
-    if (points.size() < 2 || !box.covers(points.back().position)) return std::nullopt;
-    Way way{{}, box, 0.0f};
+std::optional<Way> wayTo(const RoadPath& road, const Transform& bus, const Zone& zone) {
+    const std::vector<RoadPoint> points = roadWay(road, bus, zone.box.center);
+    if (points.size() < 2 || !zone.box.covers(points.back().position)) return std::nullopt;
+    Way way{{}, zone, 0.0f};
     for (std::size_t i = 0; i < points.size(); ++i) {
         way.points.push_back({points[i].position, points[i].width});
         if (i > 0)
@@ -141,13 +147,18 @@ std::string metres(float m) {
     return s.str();
 }
 
-std::string outcome(const RoadAutopilot& pilot, const std::string& tag,
-                    const std::string& seconds) {
+// `entered`: the bus drove into the zone's trigger on the way.
+std::string outcome(const RoadAutopilot& pilot, const std::string& tag, const std::string& seconds,
+                    bool entered) {
     const std::string where =
         place(pilot.transform().position()) + ", " + metres(pilot.distanceToGo()) + ")";
     switch (pilot.status()) {
         case RoadAutopilot::Status::Arrived:
             return "";
+        case RoadAutopilot::Status::NoControls:
+            // A finish hides the driving controls as the bus enters it: reached, not failed.
+            if (entered) return "";
+            return "'" + tag + "' not reached: the driving controls went away (at " + where;
         case RoadAutopilot::Status::OffRoad:
             return "'" + tag + "' not reached: off the road (at " + where;
         case RoadAutopilot::Status::Stuck:
@@ -188,29 +199,35 @@ std::string driveTo(const Args& a, CommandContext& c) {
     if (seconds <= 0.0) return "drive-to needs a time above 0 s";
     VehicleController* v = VehiclePackage::of(c.engine).playerVehicle();
     if (!v) return "no current player vehicle";
-    std::vector<TargetBox> zones;
+    std::vector<Zone> zones;
     for (GameObject* g : c.engine.findAllWithTag(tag))
-        if (auto box = activeZoneBox(*g)) zones.push_back(*box);
+        if (auto box = activeZoneBox(*g)) zones.push_back({g, *box});
     if (zones.empty()) return "no active zone tagged '" + tag + "'";
     const RoadPath* road = levelRoad(c.engine);
     std::optional<Way> best;
-    for (const TargetBox& box : zones) {
-        auto way = road ? wayTo(*road, v->transform(), box) : std::nullopt;
+    for (const Zone& zone : zones) {
+        auto way = road ? wayTo(*road, v->transform(), zone) : std::nullopt;
         if (way && (!best || way->length < best->length)) best = std::move(way);
     }
     if (!best) return "no road to '" + tag + "'";
+    // As for a player, the engine is started first (its button); the drive does not do it.
+    if (!v->engineRunning) return "'" + tag + "' not reached: the engine is off";
     GameObject& bus = v->gameObject();
     RoadAutopilot* pilot = bus.getComponent<RoadAutopilot>();
     if (!pilot) pilot = &bus.addComponent<RoadAutopilot>();
-    pilot->start(best->points, best->box, seconds);
+    ZoneEntryWatch* watch = bus.getComponent<ZoneEntryWatch>();
+    if (!watch) watch = &bus.addComponent<ZoneEntryWatch>();
+    watch->watch(*best->zone.object);
+    const Ref<ZoneEntryWatch> entry(watch);
+    pilot->start(best->points, best->zone.box, seconds);
     const Ref<RoadAutopilot> drive(pilot);
     const float halfLength = v->tuning.chassisSize.z * 0.5f;
     const glm::vec3 last = runDrive(drive, c, seconds);
     if (!drive)
-        return touched(best->box, last, halfLength)
+        return touched(best->zone.box, last, halfLength)
                    ? ""
                    : "'" + tag + "' not reached: the bus was taken away at " + place(last);
-    return outcome(*drive, tag, a.size() == 2 ? a[1] : "120");
+    return outcome(*drive, tag, a.size() == 2 ? a[1] : "120", entry && entry->entered());
 }
 
 }  // namespace

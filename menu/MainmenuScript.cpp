@@ -2,6 +2,7 @@
 
 #include "menu/LevelButton.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "monetization/AdsManager.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/os/OsServices.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehiclePackage.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr float kMenuMusicVolume = 0.57f;
 constexpr float kGlideFactor = 0.03f;
 constexpr float kArrivedDistance = 2.0f;
+constexpr float kBusMargin = 0.6f;
 constexpr int kGarageBuses = 5;
 constexpr int kCustomizationViews = 5;
 constexpr MobileControllerType kControllerTypes[] = {MobileControllerType::TouchButtons,
@@ -354,6 +357,41 @@ MainmenuScript::Objects* MainmenuScript::customizationViews(int bus) {
     return bus >= 0 && bus < kGarageBuses ? lists[bus] : nullptr;
 }
 
+// Each bus's box, with room for the camera's near plane around it.
+std::vector<Bounds> MainmenuScript::busBoxes() const {
+    std::vector<Bounds> boxes;
+    for (const auto& b : buses) {
+        Bounds box;
+        for (MeshRenderer* r : b->getComponentsInChildren<MeshRenderer>())
+            if (r->isActiveAndEnabled()) box.encapsulate(r->bounds());
+        if (!box.empty)
+            boxes.push_back(Bounds::fromCenterSize(box.center(), box.size() + 2.0f * kBusMargin));
+    }
+    return boxes;
+}
+
+// A fraction of the way to `to`. When the orbit has left the camera behind or beside a bus, the
+// straight way would cut through one: then the camera first rises above the roofs, crosses
+// over them, and comes down once its way is clear. A view inside a bus (the driver's seat) is
+// not in its own way.
+glm::vec3 MainmenuScript::glideStep(const glm::vec3& from, const glm::vec3& to) const {
+    const glm::vec3 way = to - from;
+    const float length = glm::length(way);
+    bool blocked = false;
+    float over = 0.0f;
+    for (const Bounds& box : busBoxes()) {
+        over = std::max(over, box.max.y + kBusMargin);
+        if (box.contains(to) || length <= 0.0f) continue;
+        const auto hit = box.intersectRay(from, way / length);
+        blocked = blocked || (hit && *hit <= length);
+    }
+    glm::vec3 towards = to;
+    if (blocked)
+        towards = from.y < over ? glm::vec3(from.x, over + kBusMargin, from.z)
+                                : glm::vec3(to.x, over + kBusMargin, to.z);
+    return from + (towards - from) * kGlideFactor;
+}
+
 void MainmenuScript::everyPhysicsStep() {
     if (a || !garag) return;
     Transform& cam = camera->transform();
@@ -366,7 +404,7 @@ void MainmenuScript::everyPhysicsStep() {
         s == 0 ? garageView.transform()
                : CheckedAccess::at(*customizationViews(currentcar), s, "customization views")
                      ->transform();
-    const glm::vec3 p = cam.position() + (target.position() - cam.position()) * kGlideFactor;
+    const glm::vec3 p = glideStep(cam.position(), target.position());
     const glm::quat from = cam.rotation();
     glm::quat to = target.rotation();
     if (glm::dot(from, to) < 0.0f) to = -to;  // the short way round

@@ -8,6 +8,7 @@
 #include "platform/core/ClassWide.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Bounds.h"
 
 namespace bl {
 
@@ -116,6 +117,8 @@ class MainmenuScript : public Behaviour {
     void showVolumes();
     const Objects& levelButtons(int mode) const;
     Objects* customizationViews(int bus);
+    glm::vec3 glideStep(const glm::vec3& from, const glm::vec3& to) const;
+    std::vector<Bounds> busBoxes() const;
     PrefStore& prefs() const;
     static void show(const Ref<GameObject>& object, bool visible);
     static void showAll(const Objects& objects, bool visible);

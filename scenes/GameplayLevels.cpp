@@ -120,8 +120,9 @@ Placement GameplayLevels::build(Scene& scene, GameplayScript& gps, DisplayText& 
         objectiveList(objectives, m).assign(static_cast<std::size_t>(count), "");
     }
     const int routeLevel = engine.prefs().getInt(SaveKeys::selectedLevel(0));
+    // A saved INT_MAX must not overflow: clamp before adding one.
     instructions.text.assign(static_cast<std::size_t>(std::max(
-                                 catalog.levelCount(0), std::min(routeLevel + 1, kMostLevels))),
+                                 catalog.levelCount(0), std::min(routeLevel, kMostLevels - 1) + 1)),
                              "");
     // Out of range: the director reports the saved index.
     if (c.level < 0 || c.level >= static_cast<int>(gps.levelRoots(c.mode).size())) return {};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -67,10 +68,17 @@ std::shared_ptr<Material> lamp(const std::string& name, const glm::vec3& light) 
     return m;
 }
 
-GameObject& renderer(GameObject& parent, const std::string& name, const MeshBuilder& mb,
+// The hall's shapes are the same in every build: each is made once per process, by its name.
+template <class Shape>
+std::shared_ptr<Mesh> hallMesh(const std::string& name, Shape&& shape) {
+    return AssetCache<Mesh>::shared().get("garage_" + name, [&] { return shape().build(name); });
+}
+
+template <class Shape>
+GameObject& renderer(GameObject& parent, const std::string& name, Shape&& shape,
                      std::vector<std::shared_ptr<Material>> materials) {
     GameObject& g = parent.createChild(name);
-    auto& r = g.addComponent<MeshRenderer>(mb.build(name), nullptr);
+    auto& r = g.addComponent<MeshRenderer>(hallMesh(name, shape), nullptr);
     r.setSharedMaterials(std::move(materials));
     return g;
 }
@@ -85,14 +93,7 @@ glm::mat4 wallAt(const glm::vec3& centre, float yaw) {
            glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0));
 }
 
-void floorAndCeiling(GameObject& env) {
-    const glm::vec2 size(2.0f * kHallHalfWidth, kHallDepth);
-    auto tiles = material("garage_floor", {0.92f, 0.93f, 0.95f}, 0.0f, 0.55f);
-    tiles->setMainTexture(GarageTextures::floorTiles());
-    // One texture repeat is 2 x 2 tiles of 2 m.
-    renderer(env, "floor", MeshBuilder().plane(size, size / 4.0f, at({0.0f, 0.0f, kHallMidZ})),
-             {tiles});
-
+MeshBuilder ceilingShape(glm::vec2 size) {
     MeshBuilder ceiling;
     ceiling.plane(
         size, glm::vec2(1.0f),
@@ -104,12 +105,25 @@ void floorAndCeiling(GameObject& env) {
         for (float z : {-4.5f, 0.0f, 4.5f})
             ceiling.box({1.2f, 0.12f, 4.0f},
                         at(GarageShowroom::spotPosition(i) + glm::vec3(0.0f, kCeiling - 0.1f, z)));
-    renderer(env, "ceiling", ceiling,
+    return ceiling;
+}
+
+void floorAndCeiling(GameObject& env) {
+    const glm::vec2 size(2.0f * kHallHalfWidth, kHallDepth);
+    auto tiles = material("garage_floor", {0.92f, 0.93f, 0.95f}, 0.0f, 0.55f);
+    tiles->setMainTexture(GarageTextures::floorTiles());
+    // One texture repeat is 2 x 2 tiles of 2 m.
+    renderer(env, "floor",
+             [&] {
+                 return MeshBuilder().plane(size, size / 4.0f, at({0.0f, 0.0f, kHallMidZ}));
+             },
+             {tiles});
+    renderer(env, "ceiling", [&] { return ceilingShape(size); },
              {material("garage_ceiling", {0.22f, 0.23f, 0.25f}, 0.0f, 0.1f),
               lamp("garage_lamp", {1.0f, 0.98f, 0.92f})});
 }
 
-void walls(GameObject& env) {
+MeshBuilder wallShape() {
     struct Side {
         glm::vec3 centre;
         float yaw;
@@ -138,9 +152,13 @@ void walls(GameObject& env) {
         mb.box({0.6f, kCeiling, 0.6f}, at({x, kCeiling * 0.5f, kBackZ + 0.3f}));
         mb.box({0.4f, 0.6f, kHallDepth}, at({x, kCeiling - 0.3f, kHallMidZ}));
     }
+    return mb;
+}
+
+void walls(GameObject& env) {
     auto panels = material("garage_wall", {0.62f, 0.68f, 0.74f}, 0.1f, 0.3f);
     panels->setMainTexture(GarageTextures::wallPanels());
-    renderer(env, "walls", mb,
+    renderer(env, "walls", wallShape,
              {panels, material("garage_skirting", {0.16f, 0.17f, 0.19f}, 0.0f, 0.2f),
               material("garage_steel", {0.9f, 0.55f, 0.1f}, 0.5f, 0.5f)});
 }
@@ -152,31 +170,37 @@ void spots(GameObject& env) {
     auto line = material("garage_line", {0.95f, 0.78f, 0.1f}, 0.0f, 0.4f);
     constexpr float kHalfW = 2.9f, kHalfL = 7.2f, kLine = 0.16f;
     for (int i = 0; i < BusPrefabs::kCount; ++i) {
-        MeshBuilder mb;
-        mb.plane({2.0f * kHalfW, 2.0f * kHalfL}, glm::vec2(1.0f), at({0.0f, 0.004f, 0.0f}));
-        mb.newSubMesh();
-        for (float s : {-1.0f, 1.0f}) {
-            mb.plane({kLine, 2.0f * kHalfL}, glm::vec2(1.0f), at({s * kHalfW, 0.008f, 0.0f}));
-            mb.plane({2.0f * kHalfW, kLine}, glm::vec2(1.0f), at({0.0f, 0.008f, s * kHalfL}));
-        }
-        for (int n = 0; n <= i; ++n)
-            mb.plane({0.5f, 0.5f}, glm::vec2(1.0f),
-                     at({(static_cast<float>(n) - 0.5f * i) * 0.8f, 0.008f, kHalfL + 0.8f}));
-        GameObject& spot = renderer(spotsRoot, "spot" + std::to_string(i), mb, {pad, line});
+        const auto shape = [i] {
+            MeshBuilder mb;
+            mb.plane({2.0f * kHalfW, 2.0f * kHalfL}, glm::vec2(1.0f), at({0.0f, 0.004f, 0.0f}));
+            mb.newSubMesh();
+            for (float s : {-1.0f, 1.0f}) {
+                mb.plane({kLine, 2.0f * kHalfL}, glm::vec2(1.0f), at({s * kHalfW, 0.008f, 0.0f}));
+                mb.plane({2.0f * kHalfW, kLine}, glm::vec2(1.0f), at({0.0f, 0.008f, s * kHalfL}));
+            }
+            for (int n = 0; n <= i; ++n)
+                mb.plane({0.5f, 0.5f}, glm::vec2(1.0f),
+                         at({(static_cast<float>(n) - 0.5f * i) * 0.8f, 0.008f, kHalfL + 0.8f}));
+            return mb;
+        };
+        GameObject& spot = renderer(spotsRoot, "spot" + std::to_string(i), shape, {pad, line});
         spot.transform().setLocalPosition(GarageShowroom::spotPosition(i));
     }
 }
 
 // Tyre stacks by the columns along the back wall.
 void props(GameObject& env) {
-    MeshBuilder mb;
-    for (int k = 0; k <= BusPrefabs::kCount; ++k) {
-        const float x = (static_cast<float>(k) - 2.5f) * GarageShowroom::kSpotSpacing;
-        for (int t = 0; t < 3 + k % 2; ++t)
-            mb.cylinder(0.55f, 0.32f, 18, at({x + 1.6f, 0.17f + 0.33f * t, kBackZ + 1.2f}));
-    }
+    const auto shape = [] {
+        MeshBuilder mb;
+        for (int k = 0; k <= BusPrefabs::kCount; ++k) {
+            const float x = (static_cast<float>(k) - 2.5f) * GarageShowroom::kSpotSpacing;
+            for (int t = 0; t < 3 + k % 2; ++t)
+                mb.cylinder(0.55f, 0.32f, 18, at({x + 1.6f, 0.17f + 0.33f * t, kBackZ + 1.2f}));
+        }
+        return mb;
+    };
     const auto& rubber = BusMaterials::of(env.engine()).part(BusMaterials::Part::Rubber);
-    renderer(env, "tyres", mb, {rubber});
+    renderer(env, "tyres", shape, {rubber});
 }
 
 GameObject& environment(Scene& scene) {
@@ -225,10 +249,13 @@ GameObject& GarageShowroom::emblem(GameObject& environment) {
     // The disc spins about the vertical; its radius clears the back wall with room to spare.
     constexpr float kRadius = 1.4f;
     const glm::mat4 facing = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});
-    MeshBuilder mb;
-    mb.cylinder(kRadius, 0.14f, 32, facing).newSubMesh();
-    mb.cylinder(kRadius * 0.62f, 0.18f, 32, facing);
-    GameObject& g = renderer(environment, "emblem", mb,
+    const auto shape = [&] {
+        MeshBuilder mb;
+        mb.cylinder(kRadius, 0.14f, 32, facing).newSubMesh();
+        mb.cylinder(kRadius * 0.62f, 0.18f, 32, facing);
+        return mb;
+    };
+    GameObject& g = renderer(environment, "emblem", shape,
                              {material("garage_emblem_rim", {0.85f, 0.62f, 0.16f}, 0.8f, 0.6f),
                               material("garage_emblem_face", {0.08f, 0.2f, 0.45f}, 0.2f, 0.5f)});
     g.transform().setPosition(spotPosition(2) + glm::vec3(0.0f, 6.3f, kBackZ + 2.0f * kRadius));

@@ -8,6 +8,7 @@
 #include "menu/bus.h"
 #include "menu/rotate_object.h"
 #include "monetization/AdsManager.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/PrefStore.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/BoundedScaleRect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
@@ -111,10 +113,13 @@ void mainPage(Build& ui) {
     Menu& m = ui.menu;
     GameObject& page = safePage(ui, "Mainmenu", {1840, 880}, menuBanners(), false, true);
     m.Mainmenu = &page;
+    // The hall's lamps and beams behind the title change with the window's shape: a plate of
+    // its own keeps it readable over any of them.
+    ui.kit.panel(page, "titleplate", {0.5f, 0}, {0, 0}, {760, 130});
     ui.kit.label(page, "title", "BUSLINE", {0.5f, 0}, {0, 0}, {700, 130}, 96.0f, true)
         .setColor(ui.kit.palette().accent);
     coinLabel(ui, page);
-    GameObject& column = ui.kit.panel(page, "menucolumn", {0, 1}, {0, 0}, {480, 700});
+    GameObject& column = ui.kit.panel(page, "menucolumn", {0, 1}, {0, 0}, {480, 740});
     opButton(ui, column, "maintogarage", "PLAY", {0.5f, 0}, {0, 40}, &Menu::maintogarage,
              {400, 130});
     opButton(ui, column, "tosetting", "Settings", {0.5f, 0}, {0, 200}, &Menu::tosetting);
@@ -205,18 +210,25 @@ std::shared_ptr<AnimationClip> strokePulse() {
     return clip;
 }
 
-// Narrower than the row pitch by more than a tenth, so the next level's grown tile stays in its
-// own column.
+// The tiles' pitch leaves room for the next level's grown tile, pulse included, beside a
+// neighbour of full size.
 constexpr glm::vec2 kTile{290, 280};
+constexpr glm::vec2 kTilePitch{326, 310};
+constexpr float kTileMinScale = 0.8f, kTileMaxScale = 1.1f;
 
 // A level button with the children the level states switch: "insideimage", "rewardbutton",
 // "locked", "stats" and "stroke". The lock covers the number button; the state text and the
 // reward button sit below it, so nothing a player clicks lies under something else.
 GameObject& levelButton(Build& ui, GameObject& grid, int level, glm::vec2 pos) {
-    // Centred pivot: the level states grow and shrink the tile in place.
-    GameObject& tile =
-        ui.kit.panel(grid, "level" + std::to_string(level + 1), {0, 0}, pos + kTile * 0.5f, kTile);
-    tile.getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    // Centred pivot: the level states grow and shrink the tile in place. They do so again on
+    // every visit of the mode, so the drawn size is bounded: at most what leaves the row pitch
+    // clear, at least what keeps "played" readable.
+    GameObject& tile = grid.createChild("level" + std::to_string(level + 1));
+    auto& rect = tile.addComponent<BoundedScaleRect>();
+    rect.place({0, 0}, pos + kTile * 0.5f, kTile, {0.5f, 0.5f});
+    rect.minScale = kTileMinScale;
+    rect.maxScale = kTileMaxScale;
+    ui.kit.image(tile, "", ui.kit.palette().panel, {0, 0}, {0, 0}, {0, 0});
     // The highlight first, so that it glows behind the button.
     GameObject& stroke = tile.createChild("stroke");
     stroke.addComponent<RectTransform>().stretch();
@@ -260,7 +272,8 @@ void levelsPage(Build& ui, int mode, int count) {
     GameObject& grid = ui.kit.panel(page, "levels", {0.5f, 0}, {0, 110}, {1640, 600});
     Menu::Objects* lists[] = {&m.modelevel, &m.mode1level, &m.mode2level, &m.mode3level};
     for (int i = 0; i < count; ++i) {
-        const glm::vec2 pos{23.0f + 326.0f * (i % perRow), 13.0f + 294.0f * (i / perRow)};
+        const glm::vec2 pos{23.0f + kTilePitch.x * static_cast<float>(i % perRow),
+                            5.0f + kTilePitch.y * static_cast<float>(i / perRow)};
         lists[mode]->emplace_back(levelButton(ui, grid, i, pos));
     }
     backButton(ui, page, "exitlevel", &Menu::exitlevel);
@@ -394,6 +407,8 @@ void customizationPages(Build& ui) {
     shop.setActive(false);
     m.customizationpanel = &shop;
     title(ui, shop, "Customize");
+    // On a plate: the bus right behind it is dark glass and bright paint.
+    ui.kit.panel(shop, "shopnoteplate", {0.5f, 0.5f}, {0, 0}, {1040, 100});
     ui.kit
         .label(shop, "shopnote", "The paint shop opens soon.", {0.5f, 0.5f}, {0, 0}, {1000, 60},
                44.0f)
@@ -436,7 +451,8 @@ void wireGarage(Scene& scene, Menu& m) {
     GameObject& spare = v.environment->createChild("sparewheel");
     spare.transform().setPosition(GarageShowroom::spotPosition(0) + glm::vec3(-5, 1, 3));
     spare.addComponent<MeshRenderer>(
-        MeshBuilder::makeCylinder(0.55f, 0.35f, 24),
+        AssetCache<Mesh>::shared().get("menu_sparewheel",
+                                       [] { return MeshBuilder::makeCylinder(0.55f, 0.35f, 24); }),
         v.bus[0]->findPath("wheels/wheel0")->getComponent<MeshRenderer>()->sharedMaterial());
     spare.transform().setEulerAngles({0, 0, 90});
     spare.addComponent<BoxCollider>().setSize({0.7f, 1.1f, 1.1f});

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthSounds.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PointerEvent.h"
 #include "platform/input/InputSystem.h"
@@ -122,7 +123,13 @@ class SandboxPanel : public Behaviour {
     std::string last_;
 };
 
-std::shared_ptr<Texture> checker(const std::string& name, glm::vec3 a, glm::vec3 b) {
+// The sandbox's shapes and textures are the same in every build: made once per process.
+template <class Make>
+std::shared_ptr<Mesh> shape(const std::string& name, Make&& make) {
+    return AssetCache<Mesh>::shared().get("sandbox_" + name, make);
+}
+
+std::shared_ptr<Texture> makeChecker(const std::string& name, glm::vec3 a, glm::vec3 b) {
     std::vector<std::uint8_t> px(64 * 64 * 4, 255);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -131,6 +138,11 @@ std::shared_ptr<Texture> checker(const std::string& name, glm::vec3 a, glm::vec3
                 px[(y * 64 + x) * 4 + k] = static_cast<std::uint8_t>(c[k] * 255.0f);
         }
     return Texture::create(name, 64, 64, std::move(px));
+}
+
+std::shared_ptr<Texture> checker(const std::string& name, glm::vec3 a, glm::vec3 b) {
+    return AssetCache<Texture>::shared().get("sandbox_" + name,
+                                             [&] { return makeChecker(name, a, b); });
 }
 
 MeshRenderer& solid(GameObject& g, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m) {
@@ -142,6 +154,36 @@ std::shared_ptr<Material> lit(const std::string& name, glm::vec4 color, float gl
     m->setColor(color);
     m->setFloat("_Glossiness", gloss);
     return m;
+}
+
+std::shared_ptr<Mesh> busBody() {
+    return MeshBuilder()
+        .roundedBox({2.5f, 2.6f, 10.0f}, 0.35f, 3, glm::translate(glm::mat4(1.0f), {0, 1.8f, 0}))
+        .build("busbody");
+}
+
+std::shared_ptr<Mesh> busWindows() {
+    return MeshBuilder()
+        .box({2.56f, 0.8f, 8.4f}, glm::translate(glm::mat4(1.0f), {0, 2.4f, 0.3f}))
+        .box({2.3f, 0.9f, 0.06f}, glm::translate(glm::mat4(1.0f), {0, 2.3f, 5.0f}))
+        .build("windows");
+}
+
+std::shared_ptr<Mesh> busWheels() {
+    MeshBuilder wheels;
+    for (float z : {-3.2f, 3.2f})
+        for (float x : {-1.2f, 1.2f})
+            wheels.cylinder(0.55f, 0.4f, 20,
+                            glm::rotate(glm::translate(glm::mat4(1.0f), {x, 0.55f, z}),
+                                        glm::radians(90.0f), {0, 0, 1}));
+    return wheels.build("wheels");
+}
+
+std::shared_ptr<Mesh> treeShape() {
+    MeshBuilder t;
+    t.cylinder(0.25f, 2.0f, 10, glm::translate(glm::mat4(1.0f), {0, 1, 0})).newSubMesh();
+    t.sphere(1.4f, 8, 12, glm::translate(glm::mat4(1.0f), {0, 3, 0}));
+    return t.build("tree");
 }
 
 // Ground, road, a bus made of rounded parts, and a few props under the sun.
@@ -158,47 +200,47 @@ MeshRenderer& buildWorld(Scene& scene) {
     GameObject& ground = scene.createRoot("ground");
     auto grass = lit("grass", {1, 1, 1, 1}, 0.05f);
     grass->setMainTexture(checker("grass", {0.36f, 0.55f, 0.3f}, {0.33f, 0.5f, 0.28f}));
-    solid(ground, MeshBuilder::makePlane({400, 400}, {50, 50}), grass);
+    solid(ground,
+          shape("ground",
+                [] {
+                    return MeshBuilder::makePlane({400, 400}, {50, 50});
+                }),
+          grass);
     GameObject& road = scene.createRoot("road");
     road.transform().setPosition({0.0f, 0.01f, 0.0f});
-    solid(road, MeshBuilder::makePlane({8, 400}), lit("asphalt", {0.2f, 0.21f, 0.23f, 1}, 0.1f));
+    solid(road,
+          shape("road",
+                [] {
+                    return MeshBuilder::makePlane({8, 400});
+                }),
+          lit("asphalt", {0.2f, 0.21f, 0.23f, 1}, 0.1f));
 
     GameObject& bus = scene.createRoot("bus");
     bus.transform().setPosition({0.0f, 0.0f, 4.0f});
-    auto body = MeshBuilder().roundedBox({2.5f, 2.6f, 10.0f}, 0.35f, 3,
-                                         glm::translate(glm::mat4(1.0f), {0, 1.8f, 0}));
-    MeshRenderer& paint = solid(bus.createChild("body"), body.build("busbody"),
+    MeshRenderer& paint = solid(bus.createChild("body"), shape("busbody", busBody),
                                 lit("busbody", {0.98f, 0.75f, 0.1f, 1}, 0.7f));
-    auto windows = MeshBuilder()
-                       .box({2.56f, 0.8f, 8.4f}, glm::translate(glm::mat4(1.0f), {0, 2.4f, 0.3f}))
-                       .box({2.3f, 0.9f, 0.06f}, glm::translate(glm::mat4(1.0f), {0, 2.3f, 5.0f}));
-    solid(bus.createChild("windows"), windows.build("windows"),
+    solid(bus.createChild("windows"), shape("windows", busWindows),
           lit("glass", {0.15f, 0.25f, 0.35f, 1}, 0.95f));
-    MeshBuilder wheels;
-    for (float z : {-3.2f, 3.2f})
-        for (float x : {-1.2f, 1.2f})
-            wheels.cylinder(0.55f, 0.4f, 20,
-                            glm::rotate(glm::translate(glm::mat4(1.0f), {x, 0.55f, z}),
-                                        glm::radians(90.0f), {0, 0, 1}));
-    solid(bus.createChild("wheels"), wheels.build("wheels"),
+    solid(bus.createChild("wheels"), shape("wheels", busWheels),
           lit("tyre", {0.08f, 0.08f, 0.09f, 1}, 0.2f));
     bus.addComponent<SandboxBus>();
 
     GameObject& marker = scene.createRoot("marker");
     marker.transform().setPosition({5.0f, 1.0f, 0.0f});
-    solid(marker, MeshBuilder::makeBox({1.2f, 1.2f, 1.2f}),
+    solid(marker,
+          shape("marker",
+                [] {
+                    return MeshBuilder::makeBox({1.2f, 1.2f, 1.2f});
+                }),
           lit("marker", {0.9f, 0.2f, 0.25f, 1}, 0.6f));
     marker.addComponent<SandboxSpinner>();
     for (int i = 0; i < 8; ++i) {
         GameObject& tree = scene.createRoot("tree" + std::to_string(i));
         tree.transform().setPosition(
             {(i % 2 ? 9.0f : -9.0f), 0.0f, -10.0f + 8.0f * static_cast<float>(i / 2)});
-        MeshBuilder t;
-        t.cylinder(0.25f, 2.0f, 10, glm::translate(glm::mat4(1.0f), {0, 1, 0})).newSubMesh();
-        t.sphere(1.4f, 8, 12, glm::translate(glm::mat4(1.0f), {0, 3, 0}));
         tree.addComponent<MeshRenderer>().setSharedMaterials(
             {lit("bark", {0.4f, 0.27f, 0.16f, 1}), lit("leaves", {0.2f, 0.5f, 0.22f, 1}, 0.15f)});
-        tree.getComponent<MeshRenderer>()->setMesh(t.build("tree"));
+        tree.getComponent<MeshRenderer>()->setMesh(shape("tree", treeShape));
     }
     return paint;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/adoverlay/AdOverlaySystem.h"
 #include "platform/ads/VisibleBanner.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -32,9 +34,7 @@ GameObject& placed(GameObject& parent, const std::string& name, glm::vec2 anchor
     return g;
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> UiKit::roundedSprite(int size, float radius) {
+std::shared_ptr<Texture> makeRounded(const std::string& name, int size, float radius) {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 4, 255);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -46,9 +46,18 @@ std::shared_ptr<Texture> UiKit::roundedSprite(int size, float radius) {
             px[(static_cast<std::size_t>(y) * size + x) * 4 + 3] =
                 static_cast<std::uint8_t>(a * 255.0f);
         }
-    auto t = Texture::create("rounded" + std::to_string(size), size, size, std::move(px));
+    auto t = Texture::create(name, size, size, std::move(px));
     t->setWrap(Texture::Wrap::Clamp);
     return t;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> UiKit::roundedSprite(int size, float radius) {
+    // Named by size and radius: the panel corner and the slider's circle are both 64 wide.
+    const std::string name = "rounded" + std::to_string(size) + "_r" +
+                             std::to_string(static_cast<int>(std::lround(radius * 10.0f)));
+    return AssetCache<Texture>::shared().get(name, [&] { return makeRounded(name, size, radius); });
 }
 
 UiKit::UiKit() : rounded_(roundedSprite(64, kCorner)), circle_(roundedSprite(64, 32.0f)) {}

@@ -28,8 +28,8 @@ class SoundManager : public Behaviour {
     ClipList parkingindiction, randomtrack;
     Ref<AudioSource> musicSource, sfxSource, levelFail_CompleteSource;
 
-    // The parking mode's life counter, read by playparkingindictionSound.
-    static inline ClassWide<int> parkingLives{0};
+    // The parking mode's life counter (three lives at first), read by playparkingindictionSound.
+    static inline ClassWide<int> parkingLives{3};
 
     void onLoad() override;
 

@@ -4,12 +4,15 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/core/Log.h"
 #include "platform/services/UtcTimestamp.h"
 
 namespace bl {
 
 namespace {
 
+// A report often carries outside text (names from files, senders): one line, and no control
+// character reaches the file raw, as in the game's log.
 std::string oneLine(const std::string& message) {
     std::string out;
     out.reserve(message.size());
@@ -19,7 +22,7 @@ std::string oneLine(const std::string& message) {
         else if (c != '\r')
             out += c;
     }
-    return out;
+    return Log::printable(out);
 }
 
 }  // namespace

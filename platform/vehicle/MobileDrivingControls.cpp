@@ -81,6 +81,12 @@ void MobileDrivingControls::everyFrame() {
     feed(*vehicle, in);
 }
 
+void MobileDrivingControls::onDeactivate() {
+    VehiclePackage* package = engine().system<VehiclePackage>();
+    if (!package || package->settings().inputSource != VehicleInputSource::Mobile) return;
+    if (VehicleController* vehicle = package->playerVehicle()) feed(*vehicle, VehicleInputs{});
+}
+
 void MobileDrivingControls::feed(VehicleController& vehicle, const VehicleInputs& inputs) {
     vehicle.setInputs(inputs);
 }

@@ -37,6 +37,8 @@ class MobileDrivingControls : public Behaviour {
     // The inputs the controls give this frame (after the buttons updated).
     VehicleInputs readInputs();
     void everyFrame() override;
+    // Hidden controls hold nothing: the vehicle gets released inputs, never the last ones.
+    void onDeactivate() override;
 
   protected:
     // Hands the inputs to the vehicle; the game may extend it.

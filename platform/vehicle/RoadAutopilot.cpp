@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
 
@@ -66,6 +67,10 @@ void RoadAutopilot::everyPhysicsStep() {
     elapsed_ += engine().time().fixedDeltaTime();
     const glm::vec3 pos = flat(transform().position());
     progress_ = path_.nearest(pos, progress_ - kBackSearch, progress_ + kForwardSearch);
+    if (!buttonsReach(*v)) {
+        end(Status::NoControls);
+        return;
+    }
     if (finished(*v, pos)) return;
     const float speed = v->speed() / kKmh;
     steer(*v, pos, speed);
@@ -92,6 +97,16 @@ bool RoadAutopilot::finished(VehicleController& v, const glm::vec3& pos) {
         end(Status::TimeUp);
     }
     return status_ != Status::Driving;
+}
+
+bool RoadAutopilot::buttonsReach(const VehicleController& v) {
+    if (!v.canControl) return false;
+    if (VehiclePackage::of(engine()).settings().inputSource != VehicleInputSource::Mobile)
+        return true;
+    // In mobile mode the buttons drive the vehicle only through active on-screen controls.
+    if (!controls_ || !controls_->isActiveAndEnabled())
+        controls_ = engine().findObjectOfType<MobileDrivingControls>();
+    return controls_ && controls_->isActiveAndEnabled();
 }
 
 float RoadAutopilot::wheelbase(const VehicleController& v) const {

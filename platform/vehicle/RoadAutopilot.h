@@ -11,6 +11,7 @@
 
 namespace bl {
 
+class MobileDrivingControls;
 class VehicleController;
 
 // Drives the player vehicle on its object along a path to a stop inside a box, through the
@@ -20,7 +21,9 @@ class VehicleController;
 // Runs in the physics step before the vehicle reads its buttons; see docs/vehicle.md.
 class RoadAutopilot : public Behaviour {
   public:
-    enum class Status { Idle, Driving, Arrived, OffRoad, Stuck, TimeUp };
+    // NoControls: the driving buttons stopped reaching the vehicle (the mobile controls were
+    // hidden or the vehicle's control was taken), so nothing it presses can drive it any more.
+    enum class Status { Idle, Driving, Arrived, OffRoad, Stuck, TimeUp, NoControls };
 
     float cruiseSpeed = 40.0f;               // km/h, and never past the vehicle's own cap
     float lateralGrip = 2.5f;                // m/s² of sideways acceleration planned in turns
@@ -54,6 +57,8 @@ class RoadAutopilot : public Behaviour {
     SpeedPlanner planner() const { return {lateralGrip, brakingDecel}; }
     // Whether this step ends the drive (arrived or failed); sets the status.
     bool finished(VehicleController& v, const glm::vec3& pos);
+    // Whether a button pressed now still reaches the vehicle.
+    bool buttonsReach(const VehicleController& v);
     void steer(VehicleController& v, const glm::vec3& pos, float speed);
     // m/s to drive now: the cruise speed, or less for the turns ahead and the stop.
     float wantedSpeed(VehicleController& v, const glm::vec3& pos, float speed) const;
@@ -77,6 +82,7 @@ class RoadAutopilot : public Behaviour {
     double standingFor_ = 0.0;
     Status status_ = Status::Idle;
     Ref<VehicleController> vehicle_;
+    Ref<MobileDrivingControls> controls_;
 };
 
 }  // namespace bl

@@ -6,6 +6,8 @@ const std::vector<std::string_view>& ZoneKinds::tags() {
     static const std::vector<std::string_view> kTags = [] {
         std::vector<std::string_view> t{"Complete", "Failed", "A", "B", "C", "coin"};
         for (std::string_view stop : stopTags()) t.push_back(stop);
+        // The parking course's own; "w" and "BackToSpot" are among the stops already.
+        for (std::string_view course : {"opengate", "barrier"}) t.push_back(course);
         return t;
     }();
     return kTags;
@@ -30,6 +32,10 @@ const std::vector<ZoneKinds::Behaviour>& ZoneKinds::behaviours() {
     static const std::vector<Behaviour> kBehaviours{
         {"traffic", {{"traffics", FieldType::Objects, true}}, {"A", "B", "C"}},
         {"level1trigger", {{"door", FieldType::Object, false}}, stopTags()},
+        {"parkingtrigger",
+         {{"barrier", FieldType::Object, false}},
+         {"opengate", "Complete", "barrier"}},
+        {"mode3trigger", {}, {"BackToSpot", "w"}},
     };
     return kBehaviours;
 }

@@ -69,10 +69,16 @@ TEST_F(AutomationDriverTest, ExpectationsPassOnTheSandbox) {
             "print scene\n"
             "print active Canvas/hiddenPanel\n"
             "print text clock\n"
+            // A saved value prints escaped, as in the log.
+            "set-pref name string \"\x1b]0;owned\x07"
+            "Ada\"\n"
+            "print pref name\n"
             "quit\n"
             "expect-scene 5\n");
     EXPECT_EQ(rc, 0) << err.str();
-    EXPECT_EQ(out.str(), "volume=0.57\nscene=99\nCanvas/hiddenPanel=false\nclock=2 s\n");
+    EXPECT_EQ(out.str(),
+              "volume=0.57\nscene=99\nCanvas/hiddenPanel=false\nclock=2 s\n"
+              "name=\\x1b]0;owned\\x07Ada\n");
 }
 
 TEST_F(AutomationDriverTest, FailuresNameTheLineAndTheReason) {

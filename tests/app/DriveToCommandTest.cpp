@@ -7,6 +7,8 @@
 #include "app/PhysicsCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProvingGround.h"
 #include "tests/support/EngineFixture.h"
@@ -76,11 +78,29 @@ TEST_F(DriveToCommandTest, ABusTakenAwayByTheZoneItReachedHasArrived) {
     EXPECT_EQ(engine->find("PlayerBus"), nullptr);
 }
 
+// Hides the on-screen driving controls as the bus enters, as the game's finish does with its
+// driving canvas: the bus stays, and the buttons no longer reach it.
+class HidesTheControls : public Behaviour {
+  public:
+    void onTriggerEnter(Collider& other) override {
+        GameObject* controls = engine().find("DrivingControls");
+        if (controls && other.gameObject().name() == "Chassis") controls->setActive(false);
+    }
+};
+
+TEST_F(DriveToCommandTest, AZoneThatHidesTheControlsOnEntryHasBeenReached) {
+    engine->find("Depot")->addComponent<HidesTheControls>();
+    EXPECT_EQ(run("drive-to Depot\n"), 0) << err.str();
+    ASSERT_NE(engine->find("PlayerBus"), nullptr);
+    EXPECT_EQ(engine->find("DrivingControls"), nullptr);  // only active objects are found
+}
+
 TEST_F(DriveToCommandTest, FailsWithAClearReason) {
     struct Case {
         const char* line;
         const char* error;
         const char* tail = "";
+        void (*prepare)(Engine&) = nullptr;
     };
     const Case cases[] = {
         {"drive-to Nowhere", "script:1: no active zone tagged 'Nowhere'"},
@@ -89,10 +109,15 @@ TEST_F(DriveToCommandTest, FailsWithAClearReason) {
          " m short)\n"},
         {"drive-to Depot 0", "script:1: drive-to needs a time above 0 s"},
         {"drive-to", "script:1: usage: drive-to TAG [SECONDS]"},
+        {"drive-to Depot", "script:1: 'Depot' not reached: the engine is off", "",
+         [](Engine& e) { VehiclePackage::of(e).playerVehicle()->engineRunning = false; }},
+        {"drive-to Depot", "script:1: 'Depot' not reached: the driving controls went away (at ",
+         " m short)\n", [](Engine& e) { e.find("DrivingControls")->setActive(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         SetUp();
+        if (c.prepare) c.prepare(*engine);
         err.str("");
         EXPECT_EQ(run(c.line), 1);
         EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -42,6 +44,37 @@ TEST(LogTest, EveryLineIsEscapedOnceForMemorySinksAndConsole) {
     EXPECT_EQ(console, "message from \\x1b[31mred\\x07\n");
     EXPECT_EQ(sunk, std::vector<std::string>{"message from \\x1b[31mred\\x07"});
     EXPECT_EQ(log.lines().at(0).text, sunk.at(0));
+}
+
+// SDL's and ALSA's messages come from the audio thread while the game logs on the main thread:
+// every line arrives whole, once, in memory and at each sink. Run under the thread sanitizer.
+TEST(LogTest, LinesFromSeveralThreadsAreEachKeptWhole) {
+    constexpr int kThreads = 4;
+    constexpr int kLines = 200;
+    Log log;
+    std::atomic<int> sunk{0};
+    log.addSink([&](const Log::Line&) { sunk.fetch_add(1, std::memory_order_relaxed); });
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t)
+        writers.emplace_back([&log, t] {
+            for (int i = 0; i < kLines; ++i) {
+                const std::string text =
+                    "thread " + std::to_string(t) + " line " + std::to_string(i);
+                if (i % 2 == 0)
+                    log.info(text);
+                else
+                    log.error(text);
+            }
+        });
+    // The main thread reads while they write.
+    while (log.lines().size() < std::size_t{kThreads} * kLines) (void)log.errorCount();
+    for (auto& w : writers) w.join();
+    EXPECT_EQ(log.lines().size(), std::size_t{kThreads} * kLines);
+    EXPECT_EQ(log.errorCount(), std::size_t{kThreads} * kLines / 2);
+    EXPECT_EQ(sunk.load(), kThreads * kLines);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_TRUE(
+            log.contains("thread " + std::to_string(t) + " line " + std::to_string(kLines - 1)));
 }
 
 TEST(LogTest, TheConsoleShowsLinesFromItsLevelUpAndMemoryKeepsAll) {

@@ -55,6 +55,26 @@ class RoutineTest : public EngineFixture {
         });
         return *w;
     }
+    // How often the scheduled work of a `Scheduler` ran after it (or its object) was destroyed.
+    template <class Scheduler>
+    int runsAfterDestroying(bool wholeObject, bool pendingBefore) {
+        int ran = 0;
+        GameObject* holder = nullptr;
+        Scheduler* b = nullptr;
+        loadScene([&](Scene& s) {
+            holder = &s.createRoot("holder");
+            b = &holder->addComponent<Scheduler>();
+            b->ran = &ran;
+        });
+        step(2);
+        EXPECT_EQ(b->isInvoking(), pendingBefore);
+        if (wholeObject)
+            engine->destroy(*holder);
+        else
+            engine->destroy(*b);
+        step(60);  // ASan reports a call into the freed behaviour here
+        return ran;
+    }
 };
 
 TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
@@ -226,6 +246,17 @@ TEST_F(RoutineTest, DelayedCallsRunOnceAfterTheirDelayAndCanBeCancelled) {
     EXPECT_FALSE(c->isInvoking("ping"));
 }
 
+// Calls waiting in the scheduler when their behaviour goes are cancelled with it, a repeating
+// call too.
+struct PendingCaller : Behaviour {
+    int* ran = nullptr;
+    std::string label = "pending";
+    void onFirstFrame() override {
+        invoke("once", 0.5, [this] { ++*ran, label += "!"; });
+        invokeRepeating("tick", 0.1, 0.1, [this] { ++*ran, label += "!"; });
+    }
+};
+
 // Schedules work on its way out, as a script saving or fading out in its destroy callback might.
 // Whatever it leaves behind must never run once it is gone.
 struct LateScheduler : Behaviour {
@@ -244,27 +275,12 @@ struct LateScheduler : Behaviour {
 };
 
 TEST_F(RoutineTest, NothingScheduledByADestroyedBehaviourRunsAfterIt) {
-    struct Case {
-        const char* name;
-        bool wholeObject;
-    };
-    for (const Case c : {Case{"its object destroyed", true}, Case{"itself destroyed", false}}) {
-        int ran = 0;
-        GameObject* holder = nullptr;
-        LateScheduler* late = nullptr;
-        loadScene([&](Scene& s) {
-            holder = &s.createRoot("holder");
-            late = &holder->addComponent<LateScheduler>();
-            late->ran = &ran;
-        });
-        step();
-        if (c.wholeObject) {
-            engine->destroy(*holder);
-        } else {
-            engine->destroy(*late);
-        }
-        step(30);  // ASan reports a call into the freed behaviour here
-        EXPECT_EQ(ran, 0) << c.name;
+    for (const bool wholeObject : {true, false}) {
+        SCOPED_TRACE(wholeObject ? "its object destroyed" : "itself destroyed");
+        EXPECT_EQ(runsAfterDestroying<PendingCaller>(wholeObject, true), 0)
+            << "scheduled while it lived";
+        EXPECT_EQ(runsAfterDestroying<LateScheduler>(wholeObject, false), 0)
+            << "scheduled in its destroy callback";
     }
 }
 

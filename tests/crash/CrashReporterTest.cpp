@@ -34,14 +34,16 @@ TEST(CrashReporter, EachReportIsOneStampedLineInTheFile) {
         EXPECT_TRUE(dir.names().empty());  // no file until something is reported
         EXPECT_TRUE(crash.record("first"));
         EXPECT_TRUE(crash.record("two\nlines\r\n"));
+        EXPECT_TRUE(crash.record("sender \x1b[2J\x07 caf\xc3\xa9"));
     }
     CrashReporter again(path);
     again.record("next session");
     const auto lines = CrashReporter::readLog(path);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     for (const auto& l : lines) EXPECT_TRUE(std::regex_match(l, kStamp)) << l;
     EXPECT_EQ(lines[1].substr(25), "two\\nlines\\n");
-    EXPECT_EQ(again.records(), std::vector<std::string>{lines[2]});
+    EXPECT_EQ(lines[2].substr(25), "sender \\x1b[2J\\x07 caf\xc3\xa9");
+    EXPECT_EQ(again.records(), std::vector<std::string>{lines[3]});
 }
 
 // A report that cannot reach its file is not lost without a word: one warning, the reports kept

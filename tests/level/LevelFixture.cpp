@@ -64,7 +64,7 @@ GameObject& bus(GameObject& parent, int index, std::shared_ptr<Material> paint) 
     b.addComponent<VehicleController>();
     b.addComponent<playercontrol>();
     b.addComponent<PLAYER>();
-    for (const char* hook : {"Camerawash", "bubble", "mudd", "PASSENGER", "PASSENGER1"})
+    for (const char* hook : {"Camerawash", "bubble", "mudd", "PASSENGER", "PASSENGER1", "Confetti"})
         child(b, hook, false);
     child(b, "body").addComponent<MeshRenderer>(MeshBuilder::makeBox(), std::move(paint));
     return b;
@@ -91,33 +91,6 @@ SoundManager::ClipList clips(int count, const std::string& prefix) {
     SoundManager::ClipList out;
     for (int i = 0; i < count; ++i) out.push_back(clip(prefix + std::to_string(i)));
     return out;
-}
-
-// The two managers that outlive the scene, as the splash makes them, with short clips.
-void buildManagers(Scene& s) {
-    GameObject& o = s.createRoot("SoundManager");
-    auto& music = o.createChild("musicSource").addComponent<AudioSource>();
-    auto& sfx = o.createChild("sfxSource").addComponent<AudioSource>();
-    auto& result = o.createChild("levelFail_CompleteSource").addComponent<AudioSource>();
-    auto& m = o.addComponent<SoundManager>();
-    m.musicSource = &music;
-    m.sfxSource = &sfx;
-    m.levelFail_CompleteSource = &result;
-    m.gamePlaySound = clip("gameplay");
-    m.loading = clip("loading");
-    m.buttonClick = clip("click");
-    m.levelFailed = clip("failed");
-    m.levelComplete = clip("complete");
-    m.objectivesoundmode1 = clips(10, "route");
-    m.secondobjectivesoundmode1 = clips(10, "routeinstruction");
-    m.parkingobjective = clips(3, "parking");
-    m.schooldrivingobjective = clips(6, "school");
-    GameObject& ads = s.createRoot("AdsManager");
-    GameObject& keep = s.createRoot("AdsPersistent");
-    keep.setActive(false);
-    auto& manager = ads.addComponent<AdsManager>();
-    manager.persistentObject = &keep;
-    manager.ShowTestAds = true;
 }
 
 void buildDirector(Scene& s, GameplayScript& g) {
@@ -231,6 +204,35 @@ void buildZones(Scene& s) {
 }
 
 }  // namespace
+
+// The two managers that outlive the scene, as the splash makes them, with short clips.
+void LevelFixture::buildManagers(Scene& s) {
+    GameObject& o = s.createRoot("SoundManager");
+    auto& music = o.createChild("musicSource").addComponent<AudioSource>();
+    auto& sfx = o.createChild("sfxSource").addComponent<AudioSource>();
+    auto& result = o.createChild("levelFail_CompleteSource").addComponent<AudioSource>();
+    auto& m = o.addComponent<SoundManager>();
+    m.musicSource = &music;
+    m.sfxSource = &sfx;
+    m.levelFail_CompleteSource = &result;
+    m.gamePlaySound = clip("gameplay");
+    m.loading = clip("loading");
+    m.buttonClick = clip("click");
+    m.levelFailed = clip("failed");
+    m.levelComplete = clip("complete");
+    m.ending = clip("ending");
+    m.objectivesoundmode1 = clips(10, "route");
+    m.secondobjectivesoundmode1 = clips(10, "routeinstruction");
+    m.parkingobjective = clips(3, "parking");
+    m.schooldrivingobjective = clips(6, "school");
+    m.parkingindiction = clips(4, "warning");
+    GameObject& ads = s.createRoot("AdsManager");
+    GameObject& keep = s.createRoot("AdsPersistent");
+    keep.setActive(false);
+    auto& manager = ads.addComponent<AdsManager>();
+    manager.persistentObject = &keep;
+    manager.ShowTestAds = true;
+}
 
 void LevelFixture::build(Scene& s) {
     buildManagers(s);

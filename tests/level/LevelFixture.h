@@ -35,6 +35,12 @@ class LevelFixture : public GameFixture {
     void startLevel(int mode, int level, int bus = 0);
     static void build(Scene& scene);
 
+  public:
+    // The sound and ad managers as the splash makes them, with short clips; other scenes'
+    // fixtures build them the same way.
+    static void buildManagers(Scene& scene);
+
+  protected:
     GameplayScript& gps() { return *GameplayScript::gps; }
     destroyme& dm() { return *destroyme::dm; }
     SoundManager& sound() { return *SoundManager::_SoundManager; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "menu/DragCamera.h"
 #include "menu/MainmenuScript.h"
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/IndexError.h"
+#include "platform/core/TypeName.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/OsServices.h"
 #include "platform/render/Animator.h"
@@ -20,10 +22,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "scenes/GarageViews.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PendingScene.h"
 #include "scenes/SplashScene.h"
 #include "shell/SoundManager.h"
+#include "tests/scenes/BusBounds.h"
 #include "tests/support/GameFixture.h"
 
 namespace bl::test {
@@ -57,6 +61,19 @@ class MainMenuTest : public GameFixture {
         GameObject* o = engine->findPath(path, true);
         if (!o) ADD_FAILURE() << "no object at " << path;
         return o;
+    }
+    // For a call on what is at `path`: a missing object or component ends this test with the
+    // path (the test framework reports the exception) instead of crashing the whole program.
+    GameObject& need(const std::string& path) {
+        GameObject* o = engine->findPath(path, true);
+        if (!o) throw std::runtime_error("no object at " + path);
+        return *o;
+    }
+    template <class T>
+    T& need(const std::string& path) {
+        T* c = need(path).getComponent<T>();
+        if (!c) throw std::runtime_error("no " + TypeName::of<T>() + " at " + path);
+        return *c;
     }
     bool active(const std::string& path) {
         GameObject* o = object(path);
@@ -122,8 +139,8 @@ TEST_F(MainMenuTest, EveryLoadRewritesTheCountersBoardAndGarageView) {
     EXPECT_EQ(prefs.getInt("mode3level"), MainMenuScene::kRaceLevels);
     EXPECT_EQ(prefs.getInt("board"), 1);
     EXPECT_EQ(prefs.getInt("specopen"), 0);
-    EXPECT_FALSE(engine->findPath("Canvas/Mainmenu/boarding", true)->activeSelf());
-    EXPECT_TRUE(engine->findPath("Canvas/Mainmenu/unboarding", true)->activeSelf());
+    EXPECT_FALSE(need("Canvas/Mainmenu/boarding").activeSelf());
+    EXPECT_TRUE(need("Canvas/Mainmenu/unboarding").activeSelf());
     EXPECT_EQ(analytics().count("Game_In_MainMenu"), 1u);
 }
 
@@ -253,7 +270,7 @@ TEST_F(MainMenuTest, ANewEngineForgetsTheBrowsedBusAndTheParkingLives) {
     EXPECT_EQ(MainmenuScript::browsedBus(prefs), 1);
     Engine next;
     EXPECT_EQ(MainmenuScript::browsedBus(prefs), 3) << "no menu has run in the new engine";
-    EXPECT_EQ(SoundManager::parkingLives, 0);
+    EXPECT_EQ(SoundManager::parkingLives, 3);
 }
 
 TEST_F(MainMenuTest, HomePressedTwiceInOneFrameBuildsTheMenuOnceWithoutErrors) {
@@ -263,8 +280,7 @@ TEST_F(MainMenuTest, HomePressedTwiceInOneFrameBuildsTheMenuOnceWithoutErrors) {
     step();
     const std::uint64_t loads = engine->sceneLoadCount();
     const std::size_t menus = analytics().count("Game_In_MainMenu");
-    for (int i = 0; i < 2; ++i)
-        engine->findPath("PendingPanel/home", true)->getComponent<Button>()->click();
+    for (int i = 0; i < 2; ++i) need<Button>("PendingPanel/home").click();
     step();
     settle();
     EXPECT_EQ(engine->activeSceneIndex(), 1);
@@ -391,15 +407,10 @@ TEST_F(MainMenuTest, LevelStatesFollowTheUnlockedCounter) {
             const std::string tile = "Canvas/levelspanel2/levels/level" + std::to_string(i + 1);
             const char* want = i < c.counter ? "played" : i == c.counter ? "play" : "locked";
             EXPECT_EQ(text(tile + "/stats"), want) << c.counter << " " << i;
-            EXPECT_EQ(engine->findPath(tile + "/insideimage", true)
-                          ->getComponent<Button>()
-                          ->interactable(),
-                      i <= c.counter);
-            EXPECT_EQ(engine->findPath(tile + "/rewardbutton", true)->activeSelf(), i > c.counter);
-            EXPECT_EQ(engine->findPath(tile + "/stroke", true)->getComponent<Animator>()->enabled(),
-                      i == c.counter);
-            EXPECT_EQ(engine->findPath(tile + "/stroke/highlight", true)->activeSelf(),
-                      i == c.counter);
+            EXPECT_EQ(need<Button>(tile + "/insideimage").interactable(), i <= c.counter);
+            EXPECT_EQ(need(tile + "/rewardbutton").activeSelf(), i > c.counter);
+            EXPECT_EQ(need<Animator>(tile + "/stroke").enabled(), i == c.counter);
+            EXPECT_EQ(need(tile + "/stroke/highlight").activeSelf(), i == c.counter);
         }
     }
 }
@@ -471,6 +482,54 @@ TEST_F(MainMenuTest, TheOrbitKeepsItsPitchAndDistanceWithinTheirLimits) {
     EXPECT_EQ(orbit.distanceFor(small), orbit.minDistance) << "nothing to see: the closest orbit";
 }
 
+// The hall's walls stand at x -44 and 44, z -14 and 32, under a ceiling 9 m up; the camera keeps
+// its near plane and a little more inside them and outside every bus.
+std::string cameraFault(const MainmenuScript& m) {
+    const glm::vec3 p = m.camera->transform().position();
+    constexpr float kRoom = 0.3f;
+    if (std::abs(p.x) > 44.0f - kRoom || p.z < -14.0f + kRoom || p.z > 32.0f - kRoom ||
+        p.y < kRoom || p.y > 9.0f - kRoom)
+        return "outside the hall";
+    for (std::size_t b = 0; b < m.buses.size(); ++b) {
+        const Bounds body = boundsOf(*m.buses[b]);
+        if (Bounds::fromCenterSize(body.center(), body.size() + glm::vec3(2.0f * kRoom))
+                .contains(p))
+            return "inside bus " + std::to_string(b);
+    }
+    return "";
+}
+
+TEST_F(MainMenuTest, TheOrbitAndTheGlideFromItStayInTheHallAndOutOfEveryBus) {
+    prefs.setInt("firsttime", 1);
+    MainmenuScript& m = start();
+    m.garag = true;
+    DragCamera& orbit = *m.camera->getComponent<DragCamera>();
+    InputSystem& input = engine->requireSystem<InputSystem>();
+    for (int bus = 0; bus < GarageViews::kBuses; ++bus)
+        for (float pitch : {DragCamera::kMinPitch, 30.0f, DragCamera::kMaxPitch})
+            for (int yaw = 0; yaw < 360; yaw += 15) {
+                const std::string at = "bus " + std::to_string(bus) + " pitch " +
+                                       std::to_string(pitch) + " yaw " + std::to_string(yaw);
+                m.currentcar = bus;
+                m.a = true;
+                orbit.x = static_cast<float>(yaw);
+                orbit.y = pitch;
+                input.inject(InputEvent::pointerDown({600, 300}));
+                step();
+                input.inject(InputEvent::pointerUp({600, 300}));
+                step();
+                ASSERT_EQ(cameraFault(m), "") << "orbit at " << at;
+                if (pitch == 30.0f || yaw % 90 != 45) continue;
+                // On to the next bus: the glide from wherever the orbit left the camera.
+                m.rightbus();
+                for (int frame = 0; frame < 600 && !m.a; ++frame) {
+                    step();
+                    ASSERT_EQ(cameraFault(m), "") << "gliding from " << at << ", frame " << frame;
+                }
+                EXPECT_TRUE(m.a) << "the glide from " << at << " arrives";
+            }
+}
+
 // ---- volumes ---------------------------------------------------------------------------
 
 TEST_F(MainMenuTest, TheSlidersSetAndSaveTheOverallAndEffectsVolumes) {
@@ -483,7 +542,7 @@ TEST_F(MainMenuTest, TheSlidersSetAndSaveTheOverallAndEffectsVolumes) {
     m.soundvalue->setValue(0.3f);
     EXPECT_FLOAT_EQ(prefs.getFloat("Vol"), 0.4f);
     EXPECT_FLOAT_EQ(prefs.getFloat("SFXVol"), 0.3f);
-    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(engine->requireSystem<AudioSystem>().listenerVolume(), 0.4f);
     EXPECT_FLOAT_EQ(sound().sfxSource->volume(), 0.3f);
     // The menu music keeps its own level under the overall volume.
     EXPECT_FLOAT_EQ(sound().musicSource->volume(), 0.57f);
@@ -494,7 +553,7 @@ TEST_F(MainMenuTest, SavedVolumesHoldFromTheNextStartAndTheMenuMusicStartsAt057)
     prefs.setFloat("SFXVol", 0.2f);
     prefs.setInt("firsttime", 1);
     MainmenuScript& m = start();
-    EXPECT_FLOAT_EQ(engine->system<AudioSystem>()->listenerVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(engine->requireSystem<AudioSystem>().listenerVolume(), 0.6f);
     EXPECT_FLOAT_EQ(sound().sfxSource->volume(), 0.2f);
     EXPECT_FLOAT_EQ(sound().musicSource->volume(), 0.57f);
     EXPECT_FLOAT_EQ(m.volumevalue->value(), 0.6f);

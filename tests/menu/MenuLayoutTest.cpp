@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "menu/MainmenuScript.h"
-#include "monetization/AdsManager.h"
 #include "platform/adoverlay/AdOverlaySystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/NullRenderBackend.h"
@@ -16,7 +14,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/MainMenuScene.h"
-#include "shell/SoundManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace bl::test {
@@ -63,9 +60,6 @@ struct Screen {
 class MenuLayoutTest : public GameFixture {
   protected:
     void SetUp() override {
-        AdsManager::instance.reset();
-        SoundManager::_SoundManager.reset();
-        MainmenuScript::mainmenu.reset();
         engine->addSystem(std::make_unique<InputSystem>());
         engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
         engine->addSystem(std::make_unique<UiSystem>(*engine));
@@ -216,6 +210,39 @@ TEST_F(MenuLayoutTest, EveryPanelKeepsItsControlsAndLabelsClearOfItsBannersAndEa
     checkEveryWindow("levels with locked ones", 3);
     press("selectlevel", "1");
     checkEveryWindow("loading", 3);
+}
+
+// Every visit of a mode grows the next level's tile and shrinks the played ones again; however
+// often a player comes back, the tiles keep to their own places and their texts stay readable.
+TEST_F(MenuLayoutTest, LevelTilesKeepClearOfEachOtherOverRepeatedVisits) {
+    loadScene(MainMenuScene::build, 1);
+    settle();
+    press("closedailyreward");
+    press("maintogarage");
+    press("selectbus");
+    // The next level in the top row, with a locked one right of it and below it.
+    prefs.setInt("modelevel", 3);
+    for (int visit = 1; visit <= 6; ++visit) {
+        press("selectmode", "0");
+        if (visit < 6) press("exitlevel");
+    }
+    const GameObject* grid = engine->findPath("Canvas/levelspanel0/levels", true);
+    ASSERT_TRUE(grid);
+    for (glm::ivec2 w : kWindows) {
+        SCOPED_TRACE(std::to_string(w.x) + "x" + std::to_string(w.y));
+        const Screen s = screenAt(w);
+        checkControls(s, w);
+        checkLabels(s);
+        std::vector<const UiNode*> tiles;
+        for (const UiNode& n : nodes_)
+            if (n.object->parent() == grid) tiles.push_back(&n);
+        ASSERT_EQ(tiles.size(), 10u);
+        for (std::size_t a = 0; a < tiles.size(); ++a)
+            for (std::size_t b = a + 1; b < tiles.size(); ++b)
+                EXPECT_FALSE(overlaps(tiles[a]->rect, tiles[b]->rect))
+                    << tiles[a]->object->name() << " " << str(tiles[a]->rect) << " overlaps "
+                    << tiles[b]->object->name() << " " << str(tiles[b]->rect);
+    }
 }
 
 TEST_F(MenuLayoutTest, TheLoadingPanelNamesTheModeAndLevelAndHidesThePanelBehindIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -14,9 +15,12 @@
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/BusMeshes.h"
+#include "scenes/GameScenes.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/ProvingGround.h"
 #include "scenes/SplashScene.h"
 #include "shell/SceneTable.h"
 #include "shell/SoundManager.h"
@@ -31,6 +35,23 @@ struct Made {
     std::size_t textures = AssetCache<Texture>::shared().generated();
     std::size_t meshes = AssetCache<Mesh>::shared().generated();
     bool operator==(const Made&) const = default;
+};
+
+// Every mesh and texture the loaded scene draws, held so that none is freed and its address
+// reused while a test compares two builds.
+struct Drawn {
+    std::set<std::shared_ptr<const Mesh>> meshes;
+    std::set<std::shared_ptr<const Texture>> textures;
+
+    explicit Drawn(const Engine& engine) {
+        for (const MeshRenderer* r : engine.findObjectsOfType<MeshRenderer>(true)) {
+            if (r->mesh()) meshes.insert(r->mesh());
+            for (const auto& m : r->sharedMaterials())
+                if (m && m->mainTexture()) textures.insert(m->mainTexture());
+        }
+        for (const Image* image : engine.findObjectsOfType<Image>(true))
+            if (image->sprite()) textures.insert(image->sprite());
+    }
 };
 
 // The root objects of each scene as built, before anything in it has loaded (a copy of a
@@ -114,6 +135,25 @@ TEST_F(SceneAssetsTest, AMenuStartedOnItsOwnMakesTheManagersThatStayLive) {
     EXPECT_TRUE(SoundManager::_SoundManager) << "survives the next load";
     EXPECT_FALSE(built("SoundManager"));
     EXPECT_EQ(engine->findObjectsOfType<SoundManager>(true).size(), 1u);
+}
+
+// A scene built a second time draws the very meshes and textures of the first build: nothing
+// generated is made again, whether or not it goes through a cache.
+TEST_F(SceneAssetsTest, ASecondBuildOfEachSceneDrawsTheFirstBuildsAssets) {
+    GameScenes::registerAll(*engine);
+    for (int index :
+         {int{SceneTable::kMainMenu}, int{GameScenes::kSandbox}, int{ProvingGround::kBuildIndex}}) {
+        SCOPED_TRACE("scene " + std::to_string(index));
+        load(index);
+        const Drawn first(*engine);
+        const Made made;
+        ASSERT_FALSE(first.meshes.empty());
+        load(index);
+        const Drawn second(*engine);
+        EXPECT_EQ(Made(), made);
+        EXPECT_EQ(second.meshes, first.meshes);
+        EXPECT_EQ(second.textures, first.textures);
+    }
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ class ReportsAtFrameEnd : public EngineSystem {
 
 class AdsManagerTest : public GameFixture {
   protected:
-    void SetUp() override { AdsManager::instance.reset(); }
-
     // The manager in its own scene, configured by `setup` before it loads.
     AdsManager& start(const std::function<void(AdsManager&)>& setup = {}, bool initialize = true) {
         loadScene([&](Scene& s) {

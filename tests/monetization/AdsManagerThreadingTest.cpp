@@ -16,7 +16,6 @@ using namespace std::chrono_literals;
 class AdsManagerThreading : public GameFixture {
   protected:
     void SetUp() override {
-        AdsManager::instance.reset();
         AdSettings s;
         s.latency = 1ms;
         s.autoClose = 2ms;
@@ -50,7 +49,10 @@ TEST_F(AdsManagerThreading, ReportsArriveOnTheMainThreadAndStopWithTheManager) {
         ads().setAppState(round % 2 ? AppState::Foreground : AppState::Background);
         ASSERT_TRUE(runUntil([&] { return !ads().showingFullScreenAd(); }));
     }
-    EXPECT_GE(logCount("Interstitial ad full screen content closed."), 5u);
+    // The network shows no ad once it closed; its report reaches the main thread a frame later.
+    EXPECT_TRUE(runUntil([&] {
+        return logCount("Interstitial ad full screen content closed.") >= 5u;
+    })) << logCount("Interstitial ad full screen content closed.");
 
     m.showAdmobInterstitial();
     m.HideBannersForAppOpenAd();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "scenes/levels/LevelCatalog.h"
 #include "scenes/levels/ZoneBehaviours.h"
 #include "shell/SaveKeys.h"
+#include "tests/prefs/TempDir.h"
 #include "tests/support/GameFixture.h"
 
 namespace bl::test {
@@ -136,6 +140,24 @@ TEST_F(GameplaySceneTest, AnOutOfRangeSavedBusIsAnErrorLineNotACrash) {
     EXPECT_TRUE(object("enviromet/enviromet2").activeSelf());
 }
 
+// Saved route levels at the ends of the int range (the scene sizes the instruction panel's list
+// from that key in every mode): no overflow; the route mode names the index in its error lines,
+// and another mode, which shows no instruction, plays its own level without one.
+TEST_F(GameplaySceneTest, SavedLevelsAtTheEndsOfTheIntRangeAreErrorLinesNotACrash) {
+    for (const int level : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(level);
+        for (const int mode : {0, 1}) {
+            engine->log().clear();
+            prefs.setInt(SaveKeys::selectedLevel(0), level);
+            start(mode, mode == 0 ? level : 0);
+            if (mode == 0)
+                EXPECT_TRUE(loggedError("index " + std::to_string(level)));
+            else
+                EXPECT_EQ(errorLines(), std::vector<std::string>{});
+        }
+    }
+}
+
 struct Layout {
     int control, control2;
     bool steeringButtons;
@@ -212,6 +234,30 @@ TEST_F(GameplaySceneTest, TheSceneLetsLevelFilesPlaceTrafficSwitchesAndStopZones
     auto& zones = engine->requireSystem<ZoneBehaviours>();
     EXPECT_NE(zones.find("traffic"), nullptr);
     EXPECT_NE(zones.find("level1trigger"), nullptr);
+}
+
+// A damaged level file is one error line naming it; the level's environment still comes up,
+// nothing saved changes, and the way home still works.
+TEST_F(GameplaySceneTest, ADamagedLevelFileIsOneErrorLineAndNothingSavedChanges) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    fs::copy(std::string(BUSLINE_SOURCE_DIR) + "/tests/fixtures/levels", dir.path(),
+             fs::copy_options::recursive);
+    std::ofstream(dir.file("route/00.json"), std::ios::trunc) << "{\"format\": 1, \"spawn\": ";
+    engine->requireSystem<LevelCatalog>().setLevelsDir(dir.path());
+    prefs.setInt(SaveKeys::kCoin, 1234);
+    prefs.setInt(SaveKeys::unlockedLevels(0), 0);
+    start(0, 0);
+    const std::vector<std::string> errors = errorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("route/00.json"), std::string::npos);
+    EXPECT_TRUE(object("enviromet/enviromet0").activeSelf());
+    GameplayScript::gps->OnHome();
+    runSeconds(2.5);  // the loading bar's 101 steps take a frame each
+    EXPECT_EQ(engine->activeSceneIndex(), 1);
+    EXPECT_EQ(prefs.getInt(SaveKeys::kCoin), 1234);
+    EXPECT_EQ(prefs.getInt(SaveKeys::unlockedLevels(0)), 0);
+    EXPECT_EQ(prefs.getInt(SaveKeys::selectedLevel(0)), 0);
 }
 
 }  // namespace

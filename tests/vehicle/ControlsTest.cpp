@@ -28,6 +28,21 @@ TEST_F(ControlsTest, HeldButtonRisesWithSensitivityAndFallsWithGravity) {
     EXPECT_NEAR(player().inputs().throttle, 0.5f, 0.08f);
 }
 
+// Controls the game hides (a finished level hides its driving canvas) must not keep the pedal and
+// the wheel they last held: the bus would drive on with nobody able to stop it.
+TEST_F(ControlsTest, HiddenControlsReleaseTheVehicle) {
+    package().settings().uiSensitivity = package().settings().uiGravity = 100.0f;
+    hold(DrivingButton::Gas, true);
+    hold(DrivingButton::Left, true);
+    step(2);
+    ASSERT_FLOAT_EQ(player().inputs().throttle, 1.0f);
+    engine->find("DrivingControls")->setActive(false);
+    step(2);
+    EXPECT_FLOAT_EQ(player().inputs().throttle, 0.0f);
+    EXPECT_FLOAT_EQ(player().inputs().brake, 0.0f);
+    EXPECT_FLOAT_EQ(player().inputs().steer, 0.0f);
+}
+
 TEST_F(ControlsTest, EveryControllerTypeSteersFromItsOwnInput) {
     struct Case {
         MobileControllerType type;

@@ -152,6 +152,14 @@ TEST_F(RoadAutopilotTest, FailsWithItsReasonAndLetsGoOfTheButtons) {
          [](Engine& e) { e.find("Barrier")->getComponent<BoxCollider>()->setTrigger(false); },
          RoadAutopilot::Status::Stuck},
         {"no path", {}, 120.0, nullptr, RoadAutopilot::Status::OffRoad},
+        {"controls hidden", roundTheCorner(), 120.0,
+         [](Engine& e) { e.find("DrivingControls")->setActive(false); },
+         RoadAutopilot::Status::NoControls},
+        {"control taken", roundTheCorner(), 120.0,
+         [](Engine& e) {
+             e.find("PlayerBus")->getComponent<VehicleController>()->canControl = false;
+         },
+         RoadAutopilot::Status::NoControls},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
