@@ -7,6 +7,8 @@
 #include "level/PLAYER.h"
 #include "level/playercontrol.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
@@ -14,7 +16,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/BusDesign.h"
+#include "scenes/BusDoor.h"
 #include "scenes/BusPrefabs.h"
+#include "scenes/BusStopRig.h"
 #include "scenes/ConfettiBurst.h"
 
 namespace bl {
@@ -34,6 +38,15 @@ glm::mat4 at(const glm::vec3& p) {
 // Where the body's ground centre sits in the vehicle's space.
 glm::vec3 bodyOrigin(GameObject& body) {
     return body.transform().localPosition();
+}
+
+// The wash's zones react to the dirt and the foam themselves: a tagged trigger box on a
+// kinematic body of its own that rides with the bus, so the bus's own zone reactions (finish,
+// failure, coins) still see one collider.
+void washSensor(GameObject& g, const char* tag) {
+    g.setTag(tag);
+    g.addComponent<Rigidbody>(1.0f, true);
+    g.addComponent<BoxCollider>(glm::vec3(0.8f, 0.4f, 0.8f), glm::vec3(0.0f), true);
 }
 
 void washCamera(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
@@ -65,7 +78,10 @@ void bubble(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
                   at(origin + glm::vec3(0.0f, d.height + 0.15f, z)));
         mb.sphere(0.22f, 6, 10, at(origin + glm::vec3(side, d.floorY + 0.5f, z)));
     }
-    g.addComponent<MeshRenderer>(mb.build("bubble"), flat("foam", {0.96f, 0.97f, 1.0f, 1.0f}));
+    // Hidden until the wash's foam zone shows it.
+    g.addComponent<MeshRenderer>(mb.build("bubble"), flat("foam", {0.96f, 0.97f, 1.0f, 1.0f}))
+        .setEnabled(false);
+    washSensor(g, "bubble");
 }
 
 // Mud splashed along the lower body behind the wheels.
@@ -80,6 +96,7 @@ void mudd(GameObject& bus, const BusDesign& d, const glm::vec3& origin) {
                    at(origin + glm::vec3(side * (d.halfWidth() + 0.03f), d.floorY + h * 0.5f, z)));
         }
     g.addComponent<MeshRenderer>(mb.build("mudd"), flat("mud", {0.33f, 0.24f, 0.13f, 1.0f}));
+    washSensor(g, "mud");
 }
 
 // Seated figures behind the side windows: a torso and a head each.
@@ -107,22 +124,25 @@ void passengers(GameObject& bus, const BusDesign& d, const glm::vec3& origin, co
 GameObject& GameplayBuses::buildBus(GameObject& parent, int index) {
     GameObject& bus = parent.createChild("playerbus" + std::to_string(index));
     bus.setTag("Player");
+    // The body it wears comes first: the stops find the door under the bus's first child.
+    GameObject& look = BusPrefabs::mountOnVehicle(bus, index);
     VehicleController& vc = VehicleController::addTo(bus);
     // Zones see the chassis collider enter: it carries the bus's tag too.
     if (GameObject* chassis = bus.findChild("Chassis")) chassis->setTag("Player");
-    GameObject& look = BusPrefabs::mountOnVehicle(bus, index);
     const std::string wheels = look.name() + "/wheels/wheel";
     vc.wheelPaths = {wheels + "0", wheels + "1", wheels + "2", wheels + "3"};
     bus.addComponent<playercontrol>();
     bus.addComponent<PLAYER>();
     const BusDesign& d = BusDesign::of(index);
     const glm::vec3 origin = bodyOrigin(look);
+    BusDoor::build(look, d);
     washCamera(bus, d, origin);
     confetti(bus, d, origin);
     bubble(bus, d, origin);
     mudd(bus, d, origin);
     passengers(bus, d, origin, "PASSENGER", -1.0f, {0.8f, 0.25f, 0.2f, 1.0f});
     passengers(bus, d, origin, "PASSENGER1", 1.0f, {0.2f, 0.4f, 0.8f, 1.0f});
+    BusStopRig::build(bus, d, origin);
     bus.setActive(false);
     return bus;
 }

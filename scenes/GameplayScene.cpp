@@ -16,6 +16,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/BusTextures.h"
+#include "scenes/CarWashPath.h"
 #include "scenes/GameplayBuses.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLevels.h"
@@ -116,6 +117,9 @@ void GameplayScene::build(Scene& scene) {
     DisplayText& objectives = *dm.startuptext->getComponent<DisplayText>();
     instruction& instructions = *dm.Instruction->getComponent<instruction>();
     const Placement start = GameplayLevels::build(scene, gps, objectives, instructions);
+    // The route's first level is the car wash.
+    if (const auto& route = gps.levelRoots(0); !route.empty() && route.front())
+        CarWashPath::build(*dm.busparent, *route.front());
     introCamera(scene, gps, start);
     vehicleCamera(scene, gps, dm, start);
 }

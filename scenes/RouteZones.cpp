@@ -6,6 +6,8 @@
 #include "route/level1trigger.h"
 #include "route/mode3trigger.h"
 #include "route/parkingtrigger.h"
+#include "scenes/HouseDoor.h"
+#include "scenes/StopMarkers.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/ZoneBehaviours.h"
 
@@ -15,9 +17,12 @@ void RouteZones::install(Engine& engine) {
     ZoneBehaviours& registry = ZoneBehaviours::install(engine);
     registry.add("level1trigger",
                  [](GameObject& zone, const nlohmann::json& fields, LevelBuildContext& level) {
+                     StopMarkers::dress(zone);
                      auto& stop = zone.addComponent<level1trigger>();
-                     if (fields.contains("door"))
+                     if (fields.contains("door")) {
                          stop.door = level.object(fields.at("door").get<std::string>());
+                         if (stop.door) HouseDoor::build(*stop.door);
+                     }
                  });
     registry.add("parkingtrigger",
                  [](GameObject& zone, const nlohmann::json& fields, LevelBuildContext& level) {

@@ -81,6 +81,49 @@ TEST(ShippedFilesTest, EveryShippedAndTestLevelReadsAndCanBePlayed) {
     EXPECT_GE(levels, 4);
 }
 
+bool hasProp(const LevelSpec& level, const std::string& name) {
+    for (const PropSpec& p : level.props)
+        if (p.name == name) return true;
+    return false;
+}
+
+// Each route level ends at the stop its number plays, and the finish takes away one scene
+// object of the level: the stop tags it must place and that object, by level.
+TEST(ShippedFilesTest, EveryRouteLevelPlacesItsStopAndWhatItsFinishRemoves) {
+    struct Row {
+        std::vector<std::string> stops;
+        const char* removed;
+    };
+    const std::vector<Row> rows = {
+        {{"CarWash", "w", "m", "n", "CarWashEnd"}, "buslivegarage"},
+        {{"PassengerPick"}, "buslivegarage"},
+        {{"door", "door1", "DropPoint"}, "pakindoborder"},
+        {{"FuelRefill"}, "buslivegarage"},
+        {{"BackToSpot"}, "buslivegarage"},
+        {{"FirstPick"}, "pakindoborder"},
+        {{"AirFill"}, "buslivegarage"},
+        {{"SeconedPick"}, "pakindoborder"},
+        {{"ThirdPick"}, "pakindoborder"},
+        {{"PassengerDrop"}, "buslivegarage"},
+    };
+    const LevelCatalog shipped;
+    ASSERT_EQ(shipped.levelCount(0), static_cast<int>(rows.size()));
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        Log log;
+        const auto level = shipped.loadLevel(0, static_cast<int>(n), log);
+        ASSERT_TRUE(level) << errors(log);
+        SCOPED_TRACE(level->file);
+        for (const std::string& tag : rows[n].stops) EXPECT_TRUE(hasTag(*level, tag)) << tag;
+        EXPECT_TRUE(hasProp(*level, rows[n].removed));
+        EXPECT_TRUE(hasTag(*level, "Failed"));
+        EXPECT_TRUE(hasTag(*level, "A"));
+        EXPECT_TRUE(hasTag(*level, "B"));
+        EXPECT_EQ(level->traffic.size(), 3u);
+        EXPECT_FALSE(level->coins.empty());
+        EXPECT_FALSE(level->roads.empty());
+    }
+}
+
 TEST(ShippedFilesTest, EachModeHasATestLevelWithFinishFailureSwitchesAndCoins) {
     const LevelCatalog fixtures(kSource / "tests/fixtures/levels");
     for (int mode = 0; mode < LevelCatalog::kModes; ++mode) {

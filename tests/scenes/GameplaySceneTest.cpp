@@ -280,5 +280,16 @@ TEST_F(GameplaySceneTest, ADamagedLevelFileIsOneErrorLineAndNothingSavedChanges)
     EXPECT_EQ(prefs.getInt(SaveKeys::selectedLevel(0)), 0);
 }
 
+// Scripts find a bus's parts by name, so no bus may carry two children of one name.
+TEST_F(GameplaySceneTest, EveryBusChildNameIsUnique) {
+    start(0, 0);
+    for (int b = 0; b < 5; ++b) {
+        std::set<std::string> names;
+        for (const auto& child : object("busparent/playerbus" + std::to_string(b)).children())
+            EXPECT_TRUE(names.insert(child->name()).second)
+                << "playerbus" << b << " has two children named " << child->name();
+    }
+}
+
 }  // namespace
 }  // namespace bl::test
