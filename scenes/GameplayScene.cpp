@@ -15,6 +15,8 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "route/mode3levelenabling.h"
+#include "route/parkinglevelenable.h"
 #include "scenes/BusTextures.h"
 #include "scenes/CarWashPath.h"
 #include "scenes/GameplayBuses.h"
@@ -96,6 +98,14 @@ void boardingGroups(Scene& scene, GameplayScript& gps) {
     gps.un_boarding_button.emplace_back(group.createChild("un_boarding_button"));
 }
 
+// The parking course switch and the school start-up; made after "destroyme" so that their first
+// frames find `dm` published.
+void courseStarters(Scene& scene, GameplayScript& gps) {
+    scene.createRoot("parkinglevelenable").addComponent<parkinglevelenable>().level =
+        gps.levelRoots(1);
+    scene.createRoot("mode3levelenabling").addComponent<mode3levelenabling>();
+}
+
 }  // namespace
 
 void GameplayScene::build(Scene& scene) {
@@ -122,6 +132,7 @@ void GameplayScene::build(Scene& scene) {
         CarWashPath::build(*dm.busparent, *route.front());
     introCamera(scene, gps, start);
     vehicleCamera(scene, gps, dm, start);
+    courseStarters(scene, gps);
 }
 
 }  // namespace bl

@@ -20,6 +20,8 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "route/mode3levelenabling.h"
+#include "route/parkinglevelenable.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/UiKit.h"
@@ -205,6 +207,55 @@ TEST_F(GameplaySceneTest, SchoolIntroShowsTheIntroCameraThenTheVehicleCameraFoll
     EXPECT_TRUE(object("RCCCamera").activeSelf());
     EXPECT_EQ(object("RCCCamera").getComponent<VehicleCamera>()->target.get(),
               object("busparent/playerbus1").getComponent<VehicleController>());
+}
+
+// The parking switch shows only the saved course's root, in any mode (the director shows only
+// the chosen mode's roots); its courses are the scene's parking roots.
+TEST_F(GameplaySceneTest, ParkingSwitchShowsOnlyTheSavedCourseRoot) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    fs::copy(std::string(BUSLINE_SOURCE_DIR) + "/tests/fixtures/levels", dir.path(),
+             fs::copy_options::recursive);
+    fs::copy_file(dir.file("parking/00.json"), dir.file("parking/01.json"));
+    engine->requireSystem<LevelCatalog>().setLevelsDir(dir.path());
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        prefs.setInt(SaveKeys::selectedLevel(1), 1);
+        start(mode, mode == 1 ? 1 : 0);
+        auto* enabler = object("parkinglevelenable").getComponent<parkinglevelenable>();
+        ASSERT_NE(enabler, nullptr);
+        EXPECT_EQ(enabler->level, GameplayScript::gps->levelRoots(1));
+        EXPECT_FALSE(object("seconedmodelevel/level0").activeSelf());
+        EXPECT_TRUE(object("seconedmodelevel/level1").activeSelf());
+        EXPECT_EQ(errorLines(), std::vector<std::string>{});
+    }
+}
+
+struct StartupCase {
+    int mode;
+    bool runs;  // the 13 s school start-up
+};
+
+// In the school mode the controls stay hidden and the view is the bus's wash camera for 13 s,
+// then both are released; another mode without an intro of its own drives at once.
+TEST_F(GameplaySceneTest, SchoolStartupHidesTheControlsForThirteenSecondsThenReleasesThem) {
+    const StartupCase cases[] = {{2, true}, {3, false}};
+    for (const StartupCase& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        start(c.mode, 0, 1);
+        ASSERT_NE(object("mode3levelenabling").getComponent<mode3levelenabling>(), nullptr);
+        GameObject& wash = object("busparent/playerbus1/Camerawash");
+        GameObject& controls = object("RCCCanvas/controlbutton");
+        EXPECT_EQ(wash.activeSelf(), c.runs);
+        EXPECT_EQ(controls.activeSelf(), !c.runs);
+        EXPECT_EQ(object("Canvas/startuptext").activeSelf(), c.runs);
+        runSeconds(12.7);
+        EXPECT_EQ(wash.activeSelf(), c.runs);  // still the start-up's view
+        runSeconds(0.5);
+        EXPECT_FALSE(wash.activeSelf());
+        EXPECT_TRUE(controls.activeSelf());
+        EXPECT_FALSE(object("Canvas/startuptext").activeSelf());
+    }
 }
 
 // While driving no panel holds the keys (they steer the bus); Escape pauses through the pause
