@@ -75,7 +75,7 @@ void placeSpawn(GameObject& spawn, const Placement& p) {
 
 // The start of the environment's first road, facing along it: where a level without a file
 // puts the bus.
-Placement roadStart(const std::optional<EnvironmentSpec>& env) {
+Placement roadStart(const std::optional<EnvironmentData>& env) {
     Placement p;
     if (!env || env->roads.empty() || env->roads.front().points.size() < 2) return p;
     const glm::vec3 a = env->roads.front().points[0].position;
@@ -86,7 +86,7 @@ Placement roadStart(const std::optional<EnvironmentSpec>& env) {
 }
 
 Objects environments(Scene& scene, const LevelCatalog& catalog, int built,
-                     std::optional<EnvironmentSpec>& spec) {
+                     std::optional<EnvironmentData>& spec) {
     Objects roots = entries(scene, "enviromet", "enviromet", LevelCatalog::kEnvironments);
     if (built < 0) return roots;
     spec = catalog.loadEnvironment(built, scene.engine().log());
@@ -111,7 +111,7 @@ Placement GameplayLevels::build(Scene& scene, GameplayScript& gps, DisplayText& 
     registerZoneBehaviours(engine);
     const Chosen c = chosen(engine.prefs());
 
-    std::optional<EnvironmentSpec> env;
+    std::optional<EnvironmentData> env;
     gps.enviromet = environments(scene, catalog, LevelCatalog::environmentOf(c.mode, c.level), env);
 
     for (int m = 0; m < SaveKeys::kModeCount; ++m) {

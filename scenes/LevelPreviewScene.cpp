@@ -21,7 +21,7 @@ namespace {
 // Eye height of a bus driver above the road, and how far behind the spawn point the seat is.
 constexpr float kEyeHeight = 2.6f;
 
-void camera(Scene& scene, const EnvironmentSpec* env, const LevelLayout* level, int view) {
+void camera(Scene& scene, const EnvironmentData* env, const LevelLayout* level, int view) {
     GameObject& cam = scene.createRoot("PreviewCamera");
     cam.setTag("MainCamera");
     Camera& c = cam.addComponent<Camera>();

@@ -7,7 +7,7 @@
 namespace bl {
 
 void ProvingGroundRoad::add(Scene& scene) {
-    RoadSpec loop;
+    RoadData loop;
     loop.name = "loop";
     loop.closed = true;
     for (const PathPoint& p : ProvingGround::road()) loop.points.push_back({p.position, p.width});

@@ -9,7 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/levels/EnvironmentSpec.h"
+#include "scenes/levels/EnvironmentData.h"
 #include "scenes/levels/LevelMeshes.h"
 #include "scenes/levels/PropPrefabs.h"
 
@@ -38,7 +38,7 @@ float EnvironmentDressing::noise(int seed, int index) {
     return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
 }
 
-void EnvironmentDressing::ground(const EnvironmentSpec& env, GameObject& root, LevelMeshes& m) {
+void EnvironmentDressing::ground(const EnvironmentData& env, GameObject& root, LevelMeshes& m) {
     GameObject& g = root.createChild("Ground");
     g.transform().setLocalPosition({env.ground.center.x, 0.0f, env.ground.center.y});
     // Its top face is y = 0, where every level's road and zones stand.
@@ -51,17 +51,17 @@ void EnvironmentDressing::ground(const EnvironmentSpec& env, GameObject& root, L
         m.material(surfaceColor(env.ground.surface), 0.05f));
 }
 
-void EnvironmentDressing::blocks(const EnvironmentSpec& env, GameObject& root, LevelMeshes& m) {
+void EnvironmentDressing::blocks(const EnvironmentData& env, GameObject& root, LevelMeshes& m) {
     if (env.blocks.empty()) return;
     GameObject& group = root.createChild("Buildings");
     int made = 0;
-    for (const BlockSpec& b : env.blocks) {
+    for (const BlockData& b : env.blocks) {
         const glm::vec2 lo = glm::min(b.from, b.to), hi = glm::max(b.from, b.to);
         const glm::vec2 lot = (hi - lo) / glm::vec2(b.lots);
         for (int i = 0; i < b.lots.x; ++i)
             for (int j = 0; j < b.lots.y; ++j) {
                 const int k = i * 100 + j;
-                PropSpec p;
+                PropData p;
                 p.prefab = "building";
                 p.name = "building" + std::to_string(made++);
                 const float h = b.minHeight + (b.maxHeight - b.minHeight) * noise(b.seed, k);
@@ -78,8 +78,8 @@ void EnvironmentDressing::blocks(const EnvironmentSpec& env, GameObject& root, L
     }
 }
 
-void EnvironmentDressing::skyline(const EnvironmentSpec& env, GameObject& root, LevelMeshes& m) {
-    const SkylineSpec& s = env.skyline;
+void EnvironmentDressing::skyline(const EnvironmentData& env, GameObject& root, LevelMeshes& m) {
+    const SkylineData& s = env.skyline;
     if (s.count <= 0) return;
     const std::string name = "skyline_" + std::to_string(s.seed) + "_" + std::to_string(s.count) +
                              "_" + std::to_string(s.radius) + "_" + std::to_string(s.minHeight) +
@@ -90,8 +90,8 @@ void EnvironmentDressing::skyline(const EnvironmentSpec& env, GameObject& root, 
     root.createChild("Skyline").addComponent<MeshRenderer>(mesh, m.material(s.color, 0.0f));
 }
 
-std::shared_ptr<Mesh> EnvironmentDressing::skylineMesh(const EnvironmentSpec& env) {
-    const SkylineSpec& s = env.skyline;
+std::shared_ptr<Mesh> EnvironmentDressing::skylineMesh(const EnvironmentData& env) {
+    const SkylineData& s = env.skyline;
     MeshBuilder b;
     for (int i = 0; i < s.count; ++i) {
         const float a = 2.0f * kPi * (float(i) + noise(s.seed, i) * 0.6f) / float(s.count);
@@ -105,7 +105,7 @@ std::shared_ptr<Mesh> EnvironmentDressing::skylineMesh(const EnvironmentSpec& en
     return b.build("skyline");
 }
 
-void EnvironmentDressing::sun(const EnvironmentSpec& env, GameObject& root) {
+void EnvironmentDressing::sun(const EnvironmentData& env, GameObject& root) {
     GameObject& sun = root.createChild("Sun");
     sun.transform().setLocalEulerAngles({env.lighting.sunPitch, env.lighting.sunYaw, 0.0f});
     Light& light = sun.addComponent<Light>();

@@ -1,7 +1,7 @@
 #include "scenes/levels/EnvironmentFile.h"
 
+#include "scenes/levels/FileText.h"
 #include "scenes/levels/LevelParts.h"
-#include "scenes/levels/SpecText.h"
 #include "scenes/levels/ZoneKinds.h"
 
 namespace bl {
@@ -10,9 +10,9 @@ namespace {
 
 const std::vector<std::string_view> kSurfaces{"grass", "asphalt", "concrete", "sand"};
 
-GroundSpec ground(const LevelJson& at) {
+GroundData ground(const LevelJson& at) {
     at.only({"center", "size", "surface"});
-    GroundSpec g;
+    GroundData g;
     g.center = at.vec2("center");
     g.size = at.vec2("size");
     if (!(g.size.x >= 20.0f && g.size.y >= 20.0f && g.size.x <= 5000.0f && g.size.y <= 5000.0f))
@@ -24,9 +24,9 @@ GroundSpec ground(const LevelJson& at) {
     return g;
 }
 
-LightingSpec lighting(const LevelJson& at) {
+LightingData lighting(const LevelJson& at) {
     at.only({"sunPitch", "sunYaw", "sunColor", "sunIntensity", "ambient", "sky"});
-    LightingSpec l;
+    LightingData l;
     l.sunPitch = at.number("sunPitch", l.sunPitch);
     l.sunYaw = at.number("sunYaw", l.sunYaw);
     if (at.has("sunColor")) l.sunColor = at.color("sunColor");
@@ -36,9 +36,9 @@ LightingSpec lighting(const LevelJson& at) {
     return l;
 }
 
-SkylineSpec skyline(const LevelJson& at) {
+SkylineData skyline(const LevelJson& at) {
     at.only({"count", "radius", "minHeight", "maxHeight", "color", "seed"});
-    SkylineSpec s;
+    SkylineData s;
     s.count = at.integer("count");
     if (s.count < 0 || s.count > 500) at.member("count").fail("expected a count from 0 to 500");
     s.radius = LevelParts::positive(at, "radius", 3000.0f);
@@ -50,11 +50,11 @@ SkylineSpec skyline(const LevelJson& at) {
     return s;
 }
 
-BlockSpec block(const LevelJson& at, const GroundSpec& g) {
+BlockData block(const LevelJson& at, const GroundData& g) {
     if (!at.value().is_object())
         at.fail("expected a block object, not " + LevelJson::describe(at.value()));
     at.only({"from", "to", "lots", "minHeight", "maxHeight", "colors", "seed"});
-    BlockSpec b;
+    BlockData b;
     b.from = at.vec2("from");
     b.to = at.vec2("to");
     for (const glm::vec2& corner : {b.from, b.to})
@@ -76,7 +76,7 @@ BlockSpec block(const LevelJson& at, const GroundSpec& g) {
     return b;
 }
 
-void read(const LevelJson& top, EnvironmentSpec& env) {
+void read(const LevelJson& top, EnvironmentData& env) {
     top.only({"format", "name", "ground", "lighting", "skyline", "roads", "blocks", "props"});
     LevelParts::format(top);
     env.name = top.text("name");
@@ -98,11 +98,11 @@ void read(const LevelJson& top, EnvironmentSpec& env) {
 
 }  // namespace
 
-std::optional<EnvironmentSpec> EnvironmentFile::parse(const std::string& text,
+std::optional<EnvironmentData> EnvironmentFile::parse(const std::string& text,
                                                       const std::string& path, Log& log) {
-    EnvironmentSpec env;
+    EnvironmentData env;
     env.file = path;
-    const bool ok = SpecText::parse(text, path, log, [&](const LevelJson& top) {
+    const bool ok = FileText::parse(text, path, log, [&](const LevelJson& top) {
         read(top, env);
         env.format = LevelParts::kFormat;
     });
@@ -110,8 +110,8 @@ std::optional<EnvironmentSpec> EnvironmentFile::parse(const std::string& text,
     return env;
 }
 
-std::optional<EnvironmentSpec> EnvironmentFile::load(const std::string& path, Log& log) {
-    const auto text = SpecText::read(path, log);
+std::optional<EnvironmentData> EnvironmentFile::load(const std::string& path, Log& log) {
+    const auto text = FileText::read(path, log);
     return text ? parse(*text, path, log) : std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "scenes/levels/EnvironmentSpec.h"
+#include "scenes/levels/EnvironmentData.h"
 
 namespace bl {
 
@@ -12,8 +12,8 @@ class Log;
 // Reads an environment file; errors as `LevelFile` reports them, one line, empty result.
 class EnvironmentFile {
   public:
-    static std::optional<EnvironmentSpec> load(const std::string& path, Log& log);
-    static std::optional<EnvironmentSpec> parse(const std::string& text, const std::string& path,
+    static std::optional<EnvironmentData> load(const std::string& path, Log& log);
+    static std::optional<EnvironmentData> parse(const std::string& text, const std::string& path,
                                                 Log& log);
 };
 

@@ -12,18 +12,18 @@ namespace bl {
 
 class Engine;
 class GameObject;
-struct LevelSpec;
+struct LevelData;
 
 // What a zone behaviour sees while a level is built: the engine, the level root, its spec, and
 // the objects the level made by the names the file gave them (zones, traffic sets, props).
 class LevelBuildContext {
   public:
-    LevelBuildContext(Engine& engine, GameObject& root, const LevelSpec& spec)
+    LevelBuildContext(Engine& engine, GameObject& root, const LevelData& spec)
         : engine_(&engine), root_(&root), spec_(&spec) {}
 
     Engine& engine() const { return *engine_; }
     GameObject& root() const { return *root_; }
-    const LevelSpec& spec() const { return *spec_; }
+    const LevelData& spec() const { return *spec_; }
 
     void remember(GameObject& object);
     // The object the level made under that name; raises std::out_of_range naming it when none.
@@ -34,7 +34,7 @@ class LevelBuildContext {
   private:
     Engine* engine_;
     GameObject* root_;
-    const LevelSpec* spec_;
+    const LevelData* spec_;
     std::map<std::string, Ref<GameObject>, std::less<>> named_;
 };
 

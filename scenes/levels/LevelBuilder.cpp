@@ -31,7 +31,7 @@ void place(GameObject& g, const Placement& p) {
 }
 
 // Road meshes are named by what they are made from, so a level loaded again reuses them.
-std::string roadKey(const std::vector<RoadSpec>& all, std::size_t drawn, RoadMeshes::Part part) {
+std::string roadKey(const std::vector<RoadData>& all, std::size_t drawn, RoadMeshes::Part part) {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a over every number that shapes the mesh
     auto mix = [&h](const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
@@ -39,7 +39,7 @@ std::string roadKey(const std::vector<RoadSpec>& all, std::size_t drawn, RoadMes
     };
     mix(&drawn, sizeof drawn);
     mix(&part, sizeof part);
-    for (const RoadSpec& r : all) {
+    for (const RoadData& r : all) {
         const bool flags[] = {r.closed, r.kerbs, r.centreLine};
         mix(flags, sizeof flags);
         for (const RoadPoint& p : r.points) {
@@ -51,7 +51,7 @@ std::string roadKey(const std::vector<RoadSpec>& all, std::size_t drawn, RoadMes
     return "road_" + std::to_string(h);
 }
 
-void drawPart(GameObject& g, RoadMeshes::Part part, const std::vector<RoadSpec>& all,
+void drawPart(GameObject& g, RoadMeshes::Part part, const std::vector<RoadData>& all,
               std::size_t drawn, LevelMeshes& m, const glm::vec3& rgb) {
     const std::string name = roadKey(all, drawn, part);
     auto mesh = m.mesh(name, [&] { return RoadMeshes::build(part, all, drawn, name); });
@@ -59,7 +59,7 @@ void drawPart(GameObject& g, RoadMeshes::Part part, const std::vector<RoadSpec>&
 }
 
 // The drawn roads are the first `drawn` of `all`; the path knows all of them.
-RoadPath& road(GameObject& root, const std::vector<RoadSpec>& all, std::size_t drawn,
+RoadPath& road(GameObject& root, const std::vector<RoadData>& all, std::size_t drawn,
                LevelMeshes& m) {
     GameObject& g = root.createChild("Road");
     drawPart(g, RoadMeshes::Part::Asphalt, all, drawn, m, kAsphalt);
@@ -72,7 +72,7 @@ RoadPath& road(GameObject& root, const std::vector<RoadSpec>& all, std::size_t d
 
 // Finishes, failures, checkpoints and the school's spot are painted on the ground so the player
 // sees where they are; the course scripts hide the paint by its name when a finish is reached.
-void mark(GameObject& zone, const ZoneSpec& z, LevelMeshes& m) {
+void mark(GameObject& zone, const ZoneData& z, LevelMeshes& m) {
     glm::vec3 rgb;
     if (z.tag == "Complete")
         rgb = {0.2f, 0.8f, 0.3f};
@@ -94,10 +94,10 @@ void mark(GameObject& zone, const ZoneSpec& z, LevelMeshes& m) {
                                  m.glowing(rgb));
 }
 
-void zones(const LevelSpec& level, GameObject& root, LevelBuildContext& context, LevelMeshes& m) {
+void zones(const LevelData& level, GameObject& root, LevelBuildContext& context, LevelMeshes& m) {
     GameObject& group = root.createChild("Zones");
     std::vector<GameObject*> made;
-    for (const ZoneSpec& z : level.zones) {
+    for (const ZoneData& z : level.zones) {
         GameObject& g = group.createChild(z.name);
         g.setTag(z.tag);
         place(g, z.placement);
@@ -109,7 +109,7 @@ void zones(const LevelSpec& level, GameObject& root, LevelBuildContext& context,
     // Behaviours come once every named object exists, so their fields can name any of them.
     const ZoneBehaviours& registry = ZoneBehaviours::install(context.engine());
     for (std::size_t i = 0; i < level.zones.size(); ++i) {
-        const ZoneSpec& z = level.zones[i];
+        const ZoneData& z = level.zones[i];
         if (z.behaviour.empty()) continue;
         const std::string where = level.file + ": /zones/" + std::to_string(i) + "/behaviour: ";
         const ZoneBehaviours::Attach* attach = registry.find(z.behaviour);
@@ -129,11 +129,11 @@ void zones(const LevelSpec& level, GameObject& root, LevelBuildContext& context,
         if (!level.zones[i].active) made[i]->setActive(false);
 }
 
-void traffic(const LevelSpec& level, GameObject& root, LevelBuildContext& context, LevelMeshes& m) {
-    for (const TrafficSetSpec& t : level.traffic) {
+void traffic(const LevelData& level, GameObject& root, LevelBuildContext& context, LevelMeshes& m) {
+    for (const TrafficSetData& t : level.traffic) {
         GameObject& set = root.createChild(t.name);
         for (std::size_t i = 0; i < t.cars.size(); ++i) {
-            PropSpec car;
+            PropData car;
             car.prefab = "parkedcar";
             car.name = "car" + std::to_string(i);
             car.placement = t.cars[i];
@@ -145,7 +145,7 @@ void traffic(const LevelSpec& level, GameObject& root, LevelBuildContext& contex
     }
 }
 
-void coins(const LevelSpec& level, GameObject& root, LevelMeshes& m) {
+void coins(const LevelData& level, GameObject& root, LevelMeshes& m) {
     if (level.coins.empty()) return;
     GameObject& group = root.createChild("Coins");
     auto mesh = m.mesh("coin", [] {
@@ -162,19 +162,19 @@ void coins(const LevelSpec& level, GameObject& root, LevelMeshes& m) {
     }
 }
 
-void props(const std::vector<PropSpec>& list, GameObject& root, LevelBuildContext* context,
+void props(const std::vector<PropData>& list, GameObject& root, LevelBuildContext* context,
            LevelMeshes& m) {
     if (list.empty()) return;
     GameObject& group = root.createChild("Props");
-    for (const PropSpec& p : list) {
+    for (const PropData& p : list) {
         GameObject& g = PropPrefabs::make(group, p, m);
         if (context) context->remember(g);
     }
 }
 
 // Waypoints as children "WP0", "WP1", ... in order, the layout a waypoint follower reads.
-void paths(const LevelSpec& level, GameObject& root, LevelBuildContext& context) {
-    for (const PathSpec& p : level.paths) {
+void paths(const LevelData& level, GameObject& root, LevelBuildContext& context) {
+    for (const PathData& p : level.paths) {
         GameObject& path = root.createChild(p.name);
         for (std::size_t i = 0; i < p.points.size(); ++i)
             path.createChild("WP" + std::to_string(i)).transform().setLocalPosition(p.points[i]);
@@ -184,10 +184,10 @@ void paths(const LevelSpec& level, GameObject& root, LevelBuildContext& context)
 
 }  // namespace
 
-LevelLayout& LevelBuilder::build(const LevelSpec& level, GameObject& levelRoot, Engine& engine) {
+LevelLayout& LevelBuilder::build(const LevelData& level, GameObject& levelRoot, Engine& engine) {
     LevelMeshes meshes;
     LevelBuildContext context(engine, levelRoot, level);
-    std::vector<RoadSpec> all = level.roads;
+    std::vector<RoadData> all = level.roads;
     all.insert(all.end(), level.sharedRoads.begin(), level.sharedRoads.end());
     RoadPath& path = road(levelRoot, all, level.roads.size(), meshes);
     GameObject& spawn = levelRoot.createChild("SpawnPoint");
@@ -207,7 +207,7 @@ LevelLayout& LevelBuilder::build(const LevelSpec& level, GameObject& levelRoot, 
     return layout;
 }
 
-void LevelBuilder::buildEnvironment(const EnvironmentSpec& env, GameObject& envRoot,
+void LevelBuilder::buildEnvironment(const EnvironmentData& env, GameObject& envRoot,
                                     Engine& engine) {
     (void)engine;
     LevelMeshes meshes;

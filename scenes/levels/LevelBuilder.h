@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/levels/EnvironmentSpec.h"
-#include "scenes/levels/LevelSpec.h"
+#include "scenes/levels/EnvironmentData.h"
+#include "scenes/levels/LevelData.h"
 
 namespace bl {
 
@@ -21,8 +21,8 @@ class LevelLayout;
 // naming the file and the zone; the rest of the level is still built.
 class LevelBuilder {
   public:
-    static LevelLayout& build(const LevelSpec& level, GameObject& levelRoot, Engine& engine);
-    static void buildEnvironment(const EnvironmentSpec& env, GameObject& envRoot, Engine& engine);
+    static LevelLayout& build(const LevelData& level, GameObject& levelRoot, Engine& engine);
+    static void buildEnvironment(const EnvironmentData& env, GameObject& envRoot, Engine& engine);
 };
 
 }  // namespace bl

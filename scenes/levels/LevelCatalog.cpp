@@ -94,7 +94,7 @@ int LevelCatalog::levelCount(int mode) const {
     return n;
 }
 
-std::optional<EnvironmentSpec> LevelCatalog::loadEnvironment(int environment, Log& log) const {
+std::optional<EnvironmentData> LevelCatalog::loadEnvironment(int environment, Log& log) const {
     if (environment < 0 || environment >= kEnvironments) {
         log.error("environment " + std::to_string(environment) +
                   " does not exist (expected 0 to 4)");
@@ -111,7 +111,7 @@ std::optional<EnvironmentSpec> LevelCatalog::loadEnvironment(int environment, Lo
     return env;
 }
 
-std::optional<LevelSpec> LevelCatalog::loadLevel(int mode, int level, Log& log) const {
+std::optional<LevelData> LevelCatalog::loadLevel(int mode, int level, Log& log) const {
     if (setName(mode).empty()) {
         log.error("mode " + std::to_string(mode) + " has no level files (expected 0 to 3)");
         return std::nullopt;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/core/EngineSystem.h"
-#include "scenes/levels/EnvironmentSpec.h"
-#include "scenes/levels/LevelSpec.h"
+#include "scenes/levels/EnvironmentData.h"
+#include "scenes/levels/LevelData.h"
 
 namespace bl {
 
@@ -48,8 +48,8 @@ class LevelCatalog : public EngineSystem {
 
     // Read and checked, or one error line and empty: also for a level or environment that has
     // no file.
-    std::optional<EnvironmentSpec> loadEnvironment(int environment, Log& log) const;
-    std::optional<LevelSpec> loadLevel(int mode, int level, Log& log) const;
+    std::optional<EnvironmentData> loadEnvironment(int environment, Log& log) const;
+    std::optional<LevelData> loadLevel(int mode, int level, Log& log) const;
 
   private:
     std::filesystem::path levelsDir_;

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "scenes/levels/FileText.h"
 #include "scenes/levels/LevelParts.h"
-#include "scenes/levels/SpecText.h"
 #include "scenes/levels/ZoneKinds.h"
 
 namespace bl {
@@ -22,11 +22,11 @@ std::string nonEmpty(const LevelJson& top, std::string_view key, const std::stri
     return s;
 }
 
-ZoneSpec zone(const LevelJson& at) {
+ZoneData zone(const LevelJson& at) {
     if (!at.value().is_object())
         at.fail("expected a zone object, not " + LevelJson::describe(at.value()));
     at.only({"name", "tag", "position", "heading", "size", "active", "behaviour", "fields"});
-    ZoneSpec z;
+    ZoneData z;
     z.name = nonEmpty(at, "name", "the zone's object name");
     z.tag = at.text("tag");
     if (!ZoneKinds::knownTag(z.tag))
@@ -43,7 +43,7 @@ ZoneSpec zone(const LevelJson& at) {
     return z;
 }
 
-void behaviourFields(const LevelJson& at, const ZoneSpec& z, const std::set<std::string>& objects) {
+void behaviourFields(const LevelJson& at, const ZoneData& z, const std::set<std::string>& objects) {
     if (z.behaviour.empty()) {
         if (at.has("fields")) at.member("fields").fail("fields without a behaviour");
         return;
@@ -103,11 +103,11 @@ void behaviourFields(const LevelJson& at, const ZoneSpec& z, const std::set<std:
     }
 }
 
-TrafficSetSpec trafficSet(const LevelJson& at) {
+TrafficSetData trafficSet(const LevelJson& at) {
     if (!at.value().is_object())
         at.fail("expected a traffic set object, not " + LevelJson::describe(at.value()));
     at.only({"name", "active", "cars"});
-    TrafficSetSpec t;
+    TrafficSetData t;
     t.name = nonEmpty(at, "name", "the traffic set's object name");
     t.active = at.flag("active", true);
     for (const LevelJson& car : at.list("cars")) {
@@ -128,7 +128,7 @@ void spreadCoins(const LevelJson& c, std::vector<glm::vec3>& out) {
         out.push_back(n == 1 ? from : from + (to - from) * (float(i) / float(n - 1)));
 }
 
-void coins(const LevelJson& top, const GroundSpec* ground, std::vector<glm::vec3>& out) {
+void coins(const LevelJson& top, const GroundData* ground, std::vector<glm::vec3>& out) {
     if (!top.has("coins")) return;
     for (const LevelJson& c : top.list("coins")) {
         if (!c.value().is_object())
@@ -144,14 +144,14 @@ void coins(const LevelJson& top, const GroundSpec* ground, std::vector<glm::vec3
     }
 }
 
-std::vector<PathSpec> paths(const LevelJson& top, const GroundSpec* ground) {
-    std::vector<PathSpec> out;
+std::vector<PathData> paths(const LevelJson& top, const GroundData* ground) {
+    std::vector<PathData> out;
     if (!top.has("paths")) return out;
     for (const LevelJson& p : top.list("paths")) {
         if (!p.value().is_object())
             p.fail("expected a path object, not " + LevelJson::describe(p.value()));
         p.only({"name", "points"});
-        PathSpec path;
+        PathData path;
         path.name = nonEmpty(p, "name", "the path's object name");
         const auto points = p.list("points");
         if (points.size() < 2) p.member("points").fail("expected at least 2 points [x, y, z]");
@@ -168,7 +168,7 @@ std::vector<PathSpec> paths(const LevelJson& top, const GroundSpec* ground) {
     return out;
 }
 
-void names(const LevelJson& top, const LevelSpec& level, std::set<std::string>& objects) {
+void names(const LevelJson& top, const LevelData& level, std::set<std::string>& objects) {
     auto claim = [&](const std::string& name, const std::string& pointer) {
         if (!objects.insert(name).second)
             LevelJson(top.value(), pointer)
@@ -182,10 +182,10 @@ void names(const LevelJson& top, const LevelSpec& level, std::set<std::string>& 
         claim(level.zones[i].name, "/zones/" + std::to_string(i) + "/name");
     for (std::size_t i = 0; i < level.paths.size(); ++i)
         claim(level.paths[i].name, "/paths/" + std::to_string(i) + "/name");
-    for (const PropSpec& p : level.props) objects.insert(p.name);
+    for (const PropData& p : level.props) objects.insert(p.name);
 }
 
-void onGround(const LevelJson& top, const LevelSpec& level, const GroundSpec& ground) {
+void onGround(const LevelJson& top, const LevelData& level, const GroundData& ground) {
     auto check = [&](const std::string& pointer, const glm::vec3& p) {
         LevelParts::insideGround(LevelJson(top.value(), pointer), p, ground);
     };
@@ -202,7 +202,7 @@ void onGround(const LevelJson& top, const LevelSpec& level, const GroundSpec& gr
                   level.roads[r].points[i].position);
 }
 
-void read(const LevelJson& top, const EnvironmentSpec* env, LevelSpec& level) {
+void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     top.only({"format", "environment", "objective", "instruction", "spawn", "roads", "zones",
               "traffic", "coins", "props", "paths"});
     LevelParts::format(top);
@@ -223,7 +223,7 @@ void read(const LevelJson& top, const EnvironmentSpec* env, LevelSpec& level) {
     for (const LevelJson& z : zones) level.zones.push_back(zone(z));
     if (top.has("traffic"))
         for (const LevelJson& t : top.list("traffic")) level.traffic.push_back(trafficSet(t));
-    const GroundSpec* ground = env ? &env->ground : nullptr;
+    const GroundData* ground = env ? &env->ground : nullptr;
     coins(top, ground, level.coins);
     level.props = LevelParts::props(top, ground);
     level.paths = paths(top, ground);
@@ -241,11 +241,11 @@ void read(const LevelJson& top, const EnvironmentSpec* env, LevelSpec& level) {
 
 }  // namespace
 
-std::optional<LevelSpec> LevelFile::parse(const std::string& text, const std::string& path,
-                                          const EnvironmentSpec* env, Log& log) {
-    LevelSpec level;
+std::optional<LevelData> LevelFile::parse(const std::string& text, const std::string& path,
+                                          const EnvironmentData* env, Log& log) {
+    LevelData level;
     level.file = path;
-    const bool ok = SpecText::parse(text, path, log, [&](const LevelJson& top) {
+    const bool ok = FileText::parse(text, path, log, [&](const LevelJson& top) {
         read(top, env, level);
         level.format = LevelParts::kFormat;
     });
@@ -253,14 +253,14 @@ std::optional<LevelSpec> LevelFile::parse(const std::string& text, const std::st
     return level;
 }
 
-std::optional<LevelSpec> LevelFile::load(const std::string& path, Log& log) {
-    const auto text = SpecText::read(path, log);
+std::optional<LevelData> LevelFile::load(const std::string& path, Log& log) {
+    const auto text = FileText::read(path, log);
     return text ? parse(*text, path, nullptr, log) : std::nullopt;
 }
 
-std::optional<LevelSpec> LevelFile::load(const std::string& path, const EnvironmentSpec& env,
+std::optional<LevelData> LevelFile::load(const std::string& path, const EnvironmentData& env,
                                          Log& log) {
-    const auto text = SpecText::read(path, log);
+    const auto text = FileText::read(path, log);
     return text ? parse(*text, path, &env, log) : std::nullopt;
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "scenes/levels/EnvironmentSpec.h"
-#include "scenes/levels/LevelSpec.h"
+#include "scenes/levels/EnvironmentData.h"
+#include "scenes/levels/LevelData.h"
 
 namespace bl {
 
@@ -16,14 +16,14 @@ class Log;
 // throws.
 class LevelFile {
   public:
-    static std::optional<LevelSpec> load(const std::string& path, Log& log);
+    static std::optional<LevelData> load(const std::string& path, Log& log);
     // Also checks the level against its environment (everything on its ground) and takes the
     // environment's roads in as `sharedRoads`.
-    static std::optional<LevelSpec> load(const std::string& path, const EnvironmentSpec& env,
+    static std::optional<LevelData> load(const std::string& path, const EnvironmentData& env,
                                          Log& log);
     // The same from text already read; `path` only names it in the error line.
-    static std::optional<LevelSpec> parse(const std::string& text, const std::string& path,
-                                          const EnvironmentSpec* env, Log& log);
+    static std::optional<LevelData> parse(const std::string& text, const std::string& path,
+                                          const EnvironmentData* env, Log& log);
 };
 
 }  // namespace bl

@@ -47,9 +47,9 @@ int LevelParts::count(const LevelJson& at) {
     return n;
 }
 
-RoadSpec LevelParts::road(const LevelJson& at) {
+RoadData LevelParts::road(const LevelJson& at) {
     at.only({"name", "points", "closed", "kerbs", "centreLine"});
-    RoadSpec r;
+    RoadData r;
     r.name = at.text("name");
     r.closed = at.flag("closed", false);
     r.kerbs = at.flag("kerbs", true);
@@ -72,8 +72,8 @@ RoadSpec LevelParts::road(const LevelJson& at) {
     return r;
 }
 
-std::vector<RoadSpec> LevelParts::roads(const LevelJson& top) {
-    std::vector<RoadSpec> out;
+std::vector<RoadData> LevelParts::roads(const LevelJson& top) {
+    std::vector<RoadData> out;
     if (!top.has("roads")) return out;
     for (const LevelJson& r : top.list("roads")) {
         if (!r.value().is_object())
@@ -83,11 +83,11 @@ std::vector<RoadSpec> LevelParts::roads(const LevelJson& top) {
     return out;
 }
 
-void LevelParts::addProps(const LevelJson& at, std::vector<PropSpec>& out) {
+void LevelParts::addProps(const LevelJson& at, std::vector<PropData>& out) {
     if (!at.value().is_object())
         at.fail("expected a prop object, not " + LevelJson::describe(at.value()));
     at.only({"prefab", "name", "position", "heading", "scale", "color", "row", "arc"});
-    PropSpec base;
+    PropData base;
     base.prefab = at.text("prefab");
     if (!PropPrefabs::has(base.prefab))
         at.member("prefab").fail("unknown prefab '" + base.prefab + "' (expected one of " +
@@ -115,7 +115,7 @@ void LevelParts::addProps(const LevelJson& at, std::vector<PropSpec>& out) {
         const glm::vec3 to = row.vec3("to");
         const int n = count(row);
         for (int i = 0; i < n; ++i) {
-            PropSpec p = base;
+            PropData p = base;
             const float t = n == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(n - 1);
             p.placement.position = from + (to - from) * t;
             p.name = base.name + std::to_string(i);
@@ -131,7 +131,7 @@ void LevelParts::addProps(const LevelJson& at, std::vector<PropSpec>& out) {
     const float to = arc.number("to");
     const int n = count(arc);
     for (int i = 0; i < n; ++i) {
-        PropSpec p = base;
+        PropData p = base;
         const float t = n == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(n - 1);
         const float a = from + (to - from) * t;
         const float rad = a * kPi / 180.0f;
@@ -143,8 +143,8 @@ void LevelParts::addProps(const LevelJson& at, std::vector<PropSpec>& out) {
     }
 }
 
-std::vector<PropSpec> LevelParts::props(const LevelJson& top, const GroundSpec* ground) {
-    std::vector<PropSpec> out;
+std::vector<PropData> LevelParts::props(const LevelJson& top, const GroundData* ground) {
+    std::vector<PropData> out;
     if (!top.has("props")) return out;
     for (const LevelJson& p : top.list("props")) {
         const std::size_t first = out.size();
@@ -155,7 +155,7 @@ std::vector<PropSpec> LevelParts::props(const LevelJson& top, const GroundSpec* 
     return out;
 }
 
-void LevelParts::insideGround(const LevelJson& at, const glm::vec3& p, const GroundSpec& ground) {
+void LevelParts::insideGround(const LevelJson& at, const glm::vec3& p, const GroundData& ground) {
     if (ground.contains(p)) return;
     const glm::vec2 lo = ground.center - ground.size * 0.5f;
     const glm::vec2 hi = ground.center + ground.size * 0.5f;

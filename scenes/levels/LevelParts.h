@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "scenes/levels/GroundSpec.h"
+#include "scenes/levels/GroundData.h"
 #include "scenes/levels/LevelJson.h"
 #include "scenes/levels/Placement.h"
-#include "scenes/levels/PropSpec.h"
-#include "scenes/levels/RoadSpec.h"
+#include "scenes/levels/PropData.h"
+#include "scenes/levels/RoadData.h"
 
 namespace bl {
 
@@ -20,19 +20,19 @@ class LevelParts {
     // Refuses a file of another format instead of misreading it.
     static void format(const LevelJson& top);
     static Placement placement(const LevelJson& at, bool headingRequired);
-    static std::vector<RoadSpec> roads(const LevelJson& top);
+    static std::vector<RoadData> roads(const LevelJson& top);
     // Every prop must stand on `ground` when one is given.
-    static std::vector<PropSpec> props(const LevelJson& top, const GroundSpec* ground);
+    static std::vector<PropData> props(const LevelJson& top, const GroundData* ground);
     // Raises at `at` when `p` lies outside the ground.
-    static void insideGround(const LevelJson& at, const glm::vec3& p, const GroundSpec& ground);
+    static void insideGround(const LevelJson& at, const glm::vec3& p, const GroundData& ground);
     // A positive number no larger than `largest`.
     static float positive(const LevelJson& at, std::string_view key, float largest);
     static float positive(const LevelJson& at, std::string_view key, float largest, float fallback);
 
   private:
-    static RoadSpec road(const LevelJson& at);
-    static void addProps(const LevelJson& at, std::vector<PropSpec>& out);
-    static void spread(const LevelJson& at, const PropSpec& base, std::vector<PropSpec>& out);
+    static RoadData road(const LevelJson& at);
+    static void addProps(const LevelJson& at, std::vector<PropData>& out);
+    static void spread(const LevelJson& at, const PropData& base, std::vector<PropData>& out);
     static int count(const LevelJson& at);
 };
 

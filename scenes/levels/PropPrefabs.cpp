@@ -36,7 +36,7 @@ struct Made {
     float colliderZ = 0.0f;
 };
 
-Made cone(const PropSpec& p, LevelMeshes& m) {
+Made cone(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_cone", [] {
         MeshBuilder b;
         b.box({0.5f, 0.04f, 0.5f}, at(0, 0.02f, 0));
@@ -48,7 +48,7 @@ Made cone(const PropSpec& p, LevelMeshes& m) {
     return {mesh, {m.material(p.color.value_or(kOrange)), m.material(kWhite)}, {0.5f, 0.8f, 0.5f}};
 }
 
-Made barrier(const PropSpec& p, LevelMeshes& m) {
+Made barrier(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_barrier", [] {
         MeshBuilder b;
         b.box({2.0f, 0.5f, 0.6f}, at(0, 0.25f, 0)).box({2.0f, 0.5f, 0.3f}, at(0, 0.75f, 0));
@@ -60,7 +60,7 @@ Made barrier(const PropSpec& p, LevelMeshes& m) {
 
 // A gate: a post whose arm, the child "Arm", lies across the lane (+x) until its animator, off
 // until the gate opens, swings it up. The arm has no collider: the gate zone holds the bus.
-Made gatePost(const PropSpec& p, LevelMeshes& m) {
+Made gatePost(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_gatepost", [] {
         MeshBuilder b;
         b.box({0.45f, 1.3f, 0.45f}, at(0, 0.65f, 0));
@@ -94,7 +94,7 @@ void addGateArm(GameObject& post, LevelMeshes& m) {
     animator.setEnabled(false);
 }
 
-Made parkedCar(const PropSpec& p, LevelMeshes& m) {
+Made parkedCar(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_parkedcar", [] {
         MeshBuilder b;
         b.roundedBox({1.8f, 0.75f, 4.2f}, 0.15f, 2, at(0, 0.7f, 0));
@@ -110,9 +110,9 @@ Made parkedCar(const PropSpec& p, LevelMeshes& m) {
         mesh, {m.material(p.color.value_or(kRed), 0.5f), m.material(kDark)}, {1.8f, 1.7f, 4.2f}};
 }
 
-// A building is drawn at its full size (the spec's scale, metres), with a band of windows on
+// A building is drawn at its full size (the file's scale, metres), with a band of windows on
 // every 3 m floor; equal sizes share one mesh.
-Made building(const PropSpec& p, LevelMeshes& m) {
+Made building(const PropData& p, LevelMeshes& m) {
     const glm::vec3 s = glm::round(p.scale * 2.0f) / 2.0f;
     const std::string name = "prop_building_" + std::to_string(int(s.x * 2)) + "_" +
                              std::to_string(int(s.y * 2)) + "_" + std::to_string(int(s.z * 2));
@@ -128,7 +128,7 @@ Made building(const PropSpec& p, LevelMeshes& m) {
     return {mesh, {m.material(p.color.value_or(kGrey)), m.material(kGlass, 0.7f)}, s};
 }
 
-Made lampPost(const PropSpec& p, LevelMeshes& m) {
+Made lampPost(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_lamppost", [] {
         MeshBuilder b;
         b.cylinder(0.1f, 6.0f, 10, at(0, 3.0f, 0)).box({0.12f, 0.12f, 1.4f}, at(0, 5.95f, 0.65f));
@@ -140,7 +140,7 @@ Made lampPost(const PropSpec& p, LevelMeshes& m) {
             {0.3f, 6.0f, 0.3f}};
 }
 
-Made fence(const PropSpec& p, LevelMeshes& m) {
+Made fence(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_fence", [] {
         MeshBuilder b;
         for (float x : {-1.2f, 0.0f, 1.2f}) b.box({0.08f, 1.2f, 0.08f}, at(x, 0.6f, 0));
@@ -152,7 +152,7 @@ Made fence(const PropSpec& p, LevelMeshes& m) {
 }
 
 // Seats rise away from the track (toward -z); the roof sits over the top rows.
-Made grandstand(const PropSpec& p, LevelMeshes& m) {
+Made grandstand(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_grandstand", [] {
         MeshBuilder b;
         for (int i = 0; i < 6; ++i)
@@ -171,7 +171,7 @@ Made grandstand(const PropSpec& p, LevelMeshes& m) {
             -4.8f};
 }
 
-Made tree(const PropSpec& p, LevelMeshes& m) {
+Made tree(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_tree", [] {
         MeshBuilder b;
         b.cylinder(0.2f, 2.4f, 8, at(0, 1.2f, 0));
@@ -184,7 +184,7 @@ Made tree(const PropSpec& p, LevelMeshes& m) {
             {0.6f, 3.0f, 0.6f}};
 }
 
-Made paint(const PropSpec& p, LevelMeshes& m) {
+Made paint(const PropData& p, LevelMeshes& m) {
     auto mesh = m.mesh("prop_paint", [] {
         return MeshBuilder()
             .plane({1.0f, 1.0f}, glm::vec2(1.0f), at(0, 0.03f, 0))
@@ -194,7 +194,7 @@ Made paint(const PropSpec& p, LevelMeshes& m) {
 }
 
 // A strip of 8 x 2 black and white squares, 1 x 1 m before its scale.
-Made checker(const PropSpec&, LevelMeshes& m) {
+Made checker(const PropData&, LevelMeshes& m) {
     auto mesh = m.mesh("prop_checker", [] {
         MeshBuilder b;
         for (int pass = 0; pass < 2; ++pass) {
@@ -210,7 +210,7 @@ Made checker(const PropSpec&, LevelMeshes& m) {
     return {mesh, {m.material(kWhite, 0.3f), m.material(kDark, 0.3f)}, glm::vec3(0.0f)};
 }
 
-using Maker = Made (*)(const PropSpec&, LevelMeshes&);
+using Maker = Made (*)(const PropData&, LevelMeshes&);
 struct Entry {
     std::string_view name;
     Maker make;
@@ -238,7 +238,7 @@ bool PropPrefabs::has(std::string_view prefab) {
                        [&](const Entry& e) { return e.name == prefab; });
 }
 
-GameObject& PropPrefabs::make(GameObject& parent, const PropSpec& prop, LevelMeshes& meshes) {
+GameObject& PropPrefabs::make(GameObject& parent, const PropData& prop, LevelMeshes& meshes) {
     const auto* entry = std::find_if(std::begin(kPrefabs), std::end(kPrefabs),
                                      [&](const Entry& e) { return e.name == prop.prefab; });
     GameObject& g = parent.createChild(prop.name);

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/levels/PropSpec.h"
+#include "scenes/levels/PropData.h"
 
 namespace bl {
 
@@ -18,8 +18,8 @@ class PropPrefabs {
   public:
     static const std::vector<std::string_view>& names();
     static bool has(std::string_view prefab);
-    // A child of `parent` named after the prop, placed, turned and scaled as the spec says.
-    static GameObject& make(GameObject& parent, const PropSpec& prop, LevelMeshes& meshes);
+    // A child of `parent` named after the prop, placed, turned and scaled as its file says.
+    static GameObject& make(GameObject& parent, const PropData& prop, LevelMeshes& meshes);
 };
 
 }  // namespace bl

@@ -17,7 +17,7 @@ glm::vec2 flat(const glm::vec3& p) {
 
 }  // namespace
 
-RoadGraph::RoadGraph(const std::vector<RoadSpec>& roads) {
+RoadGraph::RoadGraph(const std::vector<RoadData>& roads) {
     for (std::size_t r = 0; r < roads.size(); ++r) {
         const auto& pts = roads[r].points;
         std::vector<std::size_t> ids;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "scenes/levels/RoadData.h"
 #include "scenes/levels/RoadPoint.h"
-#include "scenes/levels/RoadSpec.h"
 
 namespace bl {
 
@@ -29,7 +29,7 @@ class RoadGraph {
     };
 
     RoadGraph() = default;
-    explicit RoadGraph(const std::vector<RoadSpec>& roads);
+    explicit RoadGraph(const std::vector<RoadData>& roads);
 
     bool empty() const { return segments_.empty(); }
     const std::vector<RoadPoint>& nodes() const { return nodes_; }

@@ -43,7 +43,7 @@ struct Edges {
     std::vector<glm::vec3> left, right;
 };
 
-Edges edges(const RoadSpec& r) {
+Edges edges(const RoadData& r) {
     Edges e;
     const auto& p = r.points;
     const std::size_t n = p.size();
@@ -67,21 +67,21 @@ Edges edges(const RoadSpec& r) {
 }
 
 // Whether `q` lies on the asphalt of a road other than `own` (a junction).
-bool onOtherRoad(const glm::vec3& q, std::size_t own, const std::vector<RoadSpec>& roads,
+bool onOtherRoad(const glm::vec3& q, std::size_t own, const std::vector<RoadData>& roads,
                  const std::vector<RoadGraph>& graphs, float margin) {
     for (std::size_t r = 0; r < roads.size(); ++r)
         if (r != own && graphs[r].onRoad(q, margin)) return true;
     return false;
 }
 
-std::vector<std::size_t> stretches(const RoadSpec& r) {
+std::vector<std::size_t> stretches(const RoadData& r) {
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i + 1 < r.points.size(); ++i) out.push_back(i);
     if (r.closed && r.points.size() > 2) out.push_back(r.points.size() - 1);
     return out;
 }
 
-void asphalt(Strip& s, const RoadSpec& r, std::size_t index) {
+void asphalt(Strip& s, const RoadData& r, std::size_t index) {
     const Edges e = edges(r);
     const glm::vec3 up(0, RoadMeshes::lift(index), 0);
     const std::size_t n = r.points.size();
@@ -91,9 +91,9 @@ void asphalt(Strip& s, const RoadSpec& r, std::size_t index) {
     }
 }
 
-void kerbs(Strip& s, const std::vector<RoadSpec>& roads, const std::vector<RoadGraph>& graphs,
+void kerbs(Strip& s, const std::vector<RoadData>& roads, const std::vector<RoadGraph>& graphs,
            std::size_t index) {
-    const RoadSpec& r = roads[index];
+    const RoadData& r = roads[index];
     const Edges e = edges(r);
     const std::size_t n = r.points.size();
     const float top = RoadMeshes::lift(index) + RoadMeshes::kKerbHeight;
@@ -116,9 +116,9 @@ void kerbs(Strip& s, const std::vector<RoadSpec>& roads, const std::vector<RoadG
     }
 }
 
-void centreLine(Strip& s, const std::vector<RoadSpec>& roads, const std::vector<RoadGraph>& graphs,
+void centreLine(Strip& s, const std::vector<RoadData>& roads, const std::vector<RoadGraph>& graphs,
                 std::size_t index) {
-    const RoadSpec& r = roads[index];
+    const RoadData& r = roads[index];
     const std::size_t n = r.points.size();
     const glm::vec3 up(0, RoadMeshes::lift(index) + 0.01f, 0);
     const float period = RoadMeshes::kDash + RoadMeshes::kGap;
@@ -145,10 +145,10 @@ float RoadMeshes::lift(std::size_t index) {
     return 0.02f + 0.01f * static_cast<float>(std::min<std::size_t>(index % 8, 7));
 }
 
-std::shared_ptr<Mesh> RoadMeshes::build(Part part, const std::vector<RoadSpec>& roads,
+std::shared_ptr<Mesh> RoadMeshes::build(Part part, const std::vector<RoadData>& roads,
                                         std::size_t drawn, const std::string& name) {
     std::vector<RoadGraph> graphs;
-    for (const RoadSpec& r : roads) graphs.emplace_back(std::vector<RoadSpec>{r});
+    for (const RoadData& r : roads) graphs.emplace_back(std::vector<RoadData>{r});
     Strip s;
     for (std::size_t i = 0; i < std::min(drawn, roads.size()); ++i) {
         if (part == Part::Asphalt) asphalt(s, roads[i], i);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/render/Mesh.h"
-#include "scenes/levels/RoadSpec.h"
+#include "scenes/levels/RoadData.h"
 
 namespace bl {
 
@@ -23,7 +23,7 @@ class RoadMeshes {
 
     // Draws the first `drawn` of `roads`; all of `roads` are the ones that meet (for the
     // junction gaps). A part with nothing to draw is a mesh without triangles.
-    static std::shared_ptr<Mesh> build(Part part, const std::vector<RoadSpec>& roads,
+    static std::shared_ptr<Mesh> build(Part part, const std::vector<RoadData>& roads,
                                        std::size_t drawn, const std::string& name);
     // How high the asphalt of road `index` lies, so crossing roads do not flicker.
     static float lift(std::size_t index);

@@ -6,7 +6,7 @@
 
 namespace bl {
 
-void RoadPath::setRoads(std::vector<RoadSpec> roads) {
+void RoadPath::setRoads(std::vector<RoadData> roads) {
     roads_ = std::move(roads);
     graph_ = RoadGraph(roads_);
 }

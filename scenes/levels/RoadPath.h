@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "scenes/levels/RoadData.h"
 #include "scenes/levels/RoadGraph.h"
-#include "scenes/levels/RoadSpec.h"
 
 namespace bl {
 
@@ -15,8 +15,8 @@ class GameObject;
 // (the level's own roads and its environment's) and the graph joining them, for the autopilot.
 class RoadPath : public Behaviour {
   public:
-    void setRoads(std::vector<RoadSpec> roads);
-    const std::vector<RoadSpec>& roads() const { return roads_; }
+    void setRoads(std::vector<RoadData> roads);
+    const std::vector<RoadData>& roads() const { return roads_; }
     const RoadGraph& graph() const { return graph_; }
 
     // Centre-line points from `from` to the road point nearest `to`; empty when no road joins
@@ -30,7 +30,7 @@ class RoadPath : public Behaviour {
     float distanceFromRoad(const glm::vec3& p) const;
 
   private:
-    std::vector<RoadSpec> roads_;
+    std::vector<RoadData> roads_;
     RoadGraph graph_;
 };
 

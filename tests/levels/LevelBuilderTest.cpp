@@ -179,11 +179,11 @@ TEST_F(LevelBuilderTest, ABehaviourThatFailsToAttachIsOneErrorLine) {
 
 TEST_F(LevelBuilderTest, AnInactiveZoneKeepsItsBehaviourAndPathsBecomeWaypoints) {
     registerSwitch();
-    LevelSpec level;
+    LevelData level;
     level.file = "hand.json";
     level.roads.push_back({"r", {{{0, 0, 0}, 8}, {{0, 0, 50}, 8}}});
     level.traffic.push_back({"traffic0", true, {}});
-    ZoneSpec z;
+    ZoneData z;
     z.name = "later";
     z.tag = "A";
     z.active = false;

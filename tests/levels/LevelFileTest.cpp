@@ -29,8 +29,8 @@ const char* kLevel = R"({
   "props": [{"prefab": "cone", "row": {"from": [3, 0, -10], "to": [3, 0, 10], "count": 5}}]
 })";
 
-EnvironmentSpec smallGround() {
-    EnvironmentSpec env;
+EnvironmentData smallGround() {
+    EnvironmentData env;
     env.ground.size = {200.0f, 200.0f};
     return env;
 }
@@ -51,7 +51,7 @@ std::vector<std::string> errorsOf(const Log& log) {
 
 TEST(LevelFileTest, ASoundFileReadsWithRowsSpreadAndEnvironmentRoadsShared) {
     Log log;
-    EnvironmentSpec env = smallGround();
+    EnvironmentData env = smallGround();
     env.roads.push_back({"ring", {{{0, 0, 50}, 8}, {{50, 0, 50}, 8}}});
     const auto level = LevelFile::parse(kLevel, "t.json", &env, log);
     ASSERT_TRUE(level) << errorsOf(log).front();
@@ -154,7 +154,7 @@ TEST(LevelFileTest, EachBrokenFileIsOneErrorLineNamingFileFieldAndExpectation) {
         {"row count zero", [](json& j) { j["props"][0]["row"]["count"] = 0; }, nullptr,
          "t.json: /props/0/row/count: expected a count from 1 to 1000"},
     };
-    const EnvironmentSpec env = smallGround();
+    const EnvironmentData env = smallGround();
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.what);
         std::string text = c.text ? c.text : "";

@@ -5,8 +5,8 @@
 namespace bl::test {
 namespace {
 
-RoadSpec road(std::vector<glm::vec2> points, float width = 8.0f, bool closed = false) {
-    RoadSpec r;
+RoadData road(std::vector<glm::vec2> points, float width = 8.0f, bool closed = false) {
+    RoadData r;
     for (const auto& p : points) r.points.push_back({glm::vec3(p.x, 0.0f, p.y), width});
     r.closed = closed;
     return r;
@@ -21,7 +21,7 @@ std::vector<glm::vec2> plan(const std::vector<RoadPoint>& route) {
 }
 
 // An L of two roads meeting at (0, 100), and a separate road far east.
-std::vector<RoadSpec> town() {
+std::vector<RoadData> town() {
     return {road({{0, 0}, {0, 100}}), road({{0, 100}, {100, 100}}), road({{300, 0}, {300, 50}})};
 }
 

@@ -22,15 +22,15 @@ std::string errors(const Log& log) {
 
 // What every level must satisfy to be playable: the bus starts on a road, and every zone is on
 // or beside a road joined to the one the bus starts on.
-void checkPlayable(const LevelSpec& level) {
+void checkPlayable(const LevelData& level) {
     SCOPED_TRACE(level.file);
-    std::vector<RoadSpec> roads = level.roads;
+    std::vector<RoadData> roads = level.roads;
     roads.insert(roads.end(), level.sharedRoads.begin(), level.sharedRoads.end());
     const RoadGraph graph(roads);
     const auto start = graph.nearest(level.spawn.position);
     ASSERT_TRUE(start);
     EXPECT_LE(start->distance, start->width * 0.5f) << "the spawn point is off the road";
-    for (const ZoneSpec& z : level.zones) {
+    for (const ZoneData& z : level.zones) {
         const auto spot = graph.nearest(z.placement.position);
         ASSERT_TRUE(spot);
         EXPECT_LE(spot->distance, spot->width) << "zone " << z.name << " is away from the roads";
@@ -42,8 +42,8 @@ void checkPlayable(const LevelSpec& level) {
     EXPECT_FALSE(level.instruction.empty());
 }
 
-bool hasTag(const LevelSpec& level, const std::string& tag) {
-    for (const ZoneSpec& z : level.zones)
+bool hasTag(const LevelData& level, const std::string& tag) {
+    for (const ZoneData& z : level.zones)
         if (z.tag == tag) return true;
     return false;
 }
@@ -81,8 +81,8 @@ TEST(ShippedFilesTest, EveryShippedAndTestLevelReadsAndCanBePlayed) {
     EXPECT_GE(levels, 4);
 }
 
-bool hasProp(const LevelSpec& level, const std::string& name) {
-    for (const PropSpec& p : level.props)
+bool hasProp(const LevelData& level, const std::string& name) {
+    for (const PropData& p : level.props)
         if (p.name == name) return true;
     return false;
 }

@@ -7,7 +7,7 @@ namespace bl {
 
 // The flat ground of an environment: a rectangle on y = 0 around `center` (x, z). Everything of
 // its levels stands inside it.
-struct GroundSpec {
+struct GroundData {
     glm::vec2 center{0.0f};
     glm::vec2 size{400.0f};
     std::string surface = "grass";

@@ -8,7 +8,7 @@
 namespace bl {
 
 // A named group of stationary cars that zones switch on and off together.
-struct TrafficSetSpec {
+struct TrafficSetData {
     std::string name;
     bool active = true;
     std::vector<Placement> cars;

@@ -6,7 +6,7 @@ namespace bl {
 
 // The sun (its pitch below the horizon and yaw, degrees), its colour and strength, the ambient
 // light and the fog/sky colour of an environment.
-struct LightingSpec {
+struct LightingData {
     float sunPitch = 50.0f;
     float sunYaw = 30.0f;
     glm::vec3 sunColor{1.0f, 0.96f, 0.9f};

@@ -9,7 +9,7 @@ namespace bl {
 
 // A road as its file gives it: a centre polyline with a width per point. Roads meet where they
 // share a point; a closed road joins its last point back to its first.
-struct RoadSpec {
+struct RoadData {
     std::string name;
     std::vector<RoadPoint> points;
     bool closed = false;

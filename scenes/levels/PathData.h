@@ -8,7 +8,7 @@ namespace bl {
 
 // A named line of waypoints for something that drives or walks by itself (an opponent, an
 // ambient bus): built as an object of that name with one child per point, in order.
-struct PathSpec {
+struct PathData {
     std::string name;
     std::vector<glm::vec3> points;
 };

@@ -10,7 +10,7 @@ namespace bl {
 
 // A trigger zone: the object's name and tag, where it stands, its box, and the behaviour put on
 // it with that behaviour's fields by the names its script uses (empty behaviour: none).
-struct ZoneSpec {
+struct ZoneData {
     std::string name;
     std::string tag;
     Placement placement;

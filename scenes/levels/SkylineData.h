@@ -6,7 +6,7 @@ namespace bl {
 
 // Far silhouettes around the ground: `count` towers on a ring of `radius` around the ground's
 // centre, `minHeight`..`maxHeight` tall, chosen by `seed`. `count` 0: no skyline.
-struct SkylineSpec {
+struct SkylineData {
     int count = 0;
     float radius = 400.0f;
     float minHeight = 20.0f;

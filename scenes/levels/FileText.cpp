@@ -1,4 +1,4 @@
-#include "scenes/levels/SpecText.h"
+#include "scenes/levels/FileText.h"
 
 #include <fstream>
 #include <sstream>
@@ -21,7 +21,7 @@ std::string plain(const std::string& what) {
 
 }  // namespace
 
-std::optional<std::string> SpecText::read(const std::string& path, Log& log) {
+std::optional<std::string> FileText::read(const std::string& path, Log& log) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         log.error(path + ": cannot be read (expected a level file there)");
@@ -36,7 +36,7 @@ std::optional<std::string> SpecText::read(const std::string& path, Log& log) {
     return text.str();
 }
 
-bool SpecText::parse(const std::string& text, const std::string& path, Log& log,
+bool FileText::parse(const std::string& text, const std::string& path, Log& log,
                      const std::function<void(const LevelJson&)>& read) {
     try {
         // Far deeper nesting than any level needs would only cost stack further on.

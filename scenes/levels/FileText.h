@@ -12,7 +12,7 @@ class Log;
 
 // The shared frame of the two file loaders: reading the file, parsing the JSON, and turning
 // whatever goes wrong inside into the one error line "FILE: /pointer: what was expected".
-class SpecText {
+class FileText {
   public:
     static std::optional<std::string> read(const std::string& path, Log& log);
     // Runs `read` on the parsed top object; false (after the error line) when anything failed.

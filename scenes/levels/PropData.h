@@ -10,7 +10,7 @@ namespace bl {
 
 // One prop made from a prefab of `PropPrefabs`; rows and arcs of the file are already spread
 // into one entry per prop.
-struct PropSpec {
+struct PropData {
     std::string prefab;
     std::string name;
     Placement placement;

@@ -8,7 +8,7 @@ namespace bl {
 // A city block filled with buildings: the rectangle from `from` to `to` (x, z) is cut into
 // `lots` (across x, along z) lots, each a building of a height between `minHeight` and
 // `maxHeight` and one of `colors`, chosen by `seed` so the same file always gives the same town.
-struct BlockSpec {
+struct BlockData {
     glm::vec2 from{0.0f};
     glm::vec2 to{0.0f};
     glm::ivec2 lots{1};
