@@ -136,6 +136,8 @@ GameObject& Engine::instantiate(const std::string& prefab, GameObject* parent) {
         it->second(*root);
     } catch (...) {
         --building_;
+        // A half-built copy must not stay behind to be activated with its scene later.
+        if (root) removeNow(*root);
         throw;
     }
     --building_;
@@ -462,19 +464,22 @@ void Engine::runAfterEveryFrame() {
                 [](Behaviour* b) { b->afterEveryFrame(); });
 }
 
+void Engine::removeNow(GameObject& g) {
+    teardownTree(g);
+    if (GameObject* p = g.parent()) {
+        p->detachChild(g);
+    } else if (g.scene()) {
+        g.scene()->releaseRoot(g);
+    }
+    hierarchyDirty_ = true;
+}
+
 void Engine::processDestroys() {
     while (!destroyObjects_.empty() || !destroyBehaviours_.empty()) {
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
         for (auto& ref : objects) {
-            GameObject* g = ref.get();
-            if (!g) continue;
-            teardownTree(*g);
-            if (GameObject* p = g->parent()) {
-                p->detachChild(*g);
-            } else if (g->scene()) {
-                g->scene()->releaseRoot(*g);
-            }
+            if (GameObject* g = ref.get()) removeNow(*g);
         }
         auto behaviours = std::move(destroyBehaviours_);
         destroyBehaviours_.clear();

@@ -182,6 +182,8 @@ class Engine {
     void addPending(Behaviour& b);
     void removeFromLists(Behaviour& b);
     void teardownTree(GameObject& root);
+    // Tears an object down and takes it out of its parent or scene at once.
+    void removeNow(GameObject& object);
     void teardownBehaviour(Behaviour& b);
 
     void drainMainThread();

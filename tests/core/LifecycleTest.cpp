@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/core/Probe.h"
 #include "tests/support/EngineFixture.h"
@@ -162,6 +163,26 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedReportedAndTheLoopGoesOn) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("onFirstFrame"), std::string::npos);
     EXPECT_NE(std::find(events.begin(), events.end(), "after:first"), events.end());
+}
+
+// A template whose builder throws leaves nothing behind, whether it is copied while the game
+// runs or while a scene builds (where a leftover would come alive with the scene).
+TEST_F(LifecycleTest, ATemplateWhoseBuilderThrowsLeavesNoHalfBuiltCopy) {
+    engine->registerPrefab("broken", [this](GameObject& root) {
+        root.createChild("part").addComponent<Probe>(events, "part");
+        throw std::runtime_error("no such part");
+    });
+    loadScene([](Scene& s) { s.createRoot("base"); });
+    EXPECT_THROW(engine->instantiate("broken"), std::runtime_error);
+    EXPECT_EQ(engine->findPath("part", true), nullptr);
+    loadScene([](Scene& s) {
+        s.createRoot("base2");
+        EXPECT_THROW(s.engine().instantiate("broken"), std::runtime_error);
+    });
+    step(2);
+    EXPECT_EQ(engine->findPath("broken", true), nullptr);
+    EXPECT_EQ(engine->findPath("part", true), nullptr);
+    EXPECT_TRUE(events.empty()) << events.front();
 }
 
 }  // namespace
