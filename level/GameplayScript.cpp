@@ -14,7 +14,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "shell/BoardingButtons.h"
 #include "shell/CoinBalance.h"
+#include "shell/LevelEnvironments.h"
 #include "shell/LoadingBar.h"
 #include "shell/SaveKeys.h"
 #include "shell/SceneTable.h"
@@ -58,33 +60,7 @@ GameplayScript::Objects& GameplayScript::spawnPoints(int mode) {
 }
 
 int GameplayScript::environmentFor(int mode, int level) {
-    switch (mode) {
-        case 0:
-            switch (level) {
-                case 0:
-                case 1:
-                case 3:
-                case 4:
-                case 6:
-                case 9:
-                    return 0;
-                case 2:
-                case 5:
-                case 7:
-                case 8:
-                    return 1;
-                default:
-                    return -1;
-            }
-        case 1:
-            return 2;
-        case 2:
-            return 3;
-        case 3:
-            return 4;
-        default:
-            return -1;
-    }
+    return LevelEnvironments::of(mode, level);
 }
 
 // ---- level set-up -----------------------------------------------------------------------
@@ -139,14 +115,7 @@ void GameplayScript::activateBusAndEnvironment() {
 }
 
 void GameplayScript::boarding() {
-    const int board = prefs().getInt(SaveKeys::kBoard);
-    if (board == 0) {
-        showAll(boarding_button, true);
-        showAll(un_boarding_button, false);
-    } else if (board == 1) {
-        showAll(boarding_button, false);
-        showAll(un_boarding_button, true);
-    }
+    BoardingButtons::show(prefs().getInt(SaveKeys::kBoard), boarding_button, un_boarding_button);
 }
 
 void GameplayScript::Closeallpanel() {

@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "shell/BoardingButtons.h"
 #include "shell/CoinBalance.h"
 #include "shell/LoadingBar.h"
 #include "shell/SaveKeys.h"
@@ -106,14 +107,7 @@ void MainmenuScript::adcoin() {
 }
 
 void MainmenuScript::boarding() {
-    const int board = prefs().getInt(SaveKeys::kBoard);
-    if (board == 0) {
-        showAll(boarding_button, true);
-        showAll(un_boarding_button, false);
-    } else if (board == 1) {
-        showAll(boarding_button, false);
-        showAll(un_boarding_button, true);
-    }
+    BoardingButtons::show(prefs().getInt(SaveKeys::kBoard), boarding_button, un_boarding_button);
 }
 
 void MainmenuScript::Control(int index) {

@@ -7,14 +7,13 @@
 #include "platform/core/Engine.h"
 #include "scenes/levels/EnvironmentFile.h"
 #include "scenes/levels/LevelFile.h"
+#include "shell/LevelEnvironments.h"
 
 namespace bl {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kRouteLevels = 10;
 
 bool isDir(const fs::path& p) {
     std::error_code ec;
@@ -63,19 +62,7 @@ std::string LevelCatalog::setName(int mode) {
 }
 
 int LevelCatalog::environmentOf(int mode, int level) {
-    switch (mode) {
-        case 0:
-            if (level < 0 || level >= kRouteLevels) return -1;
-            return level == 2 || level == 5 || level == 7 || level == 8 ? 1 : 0;
-        case 1:
-            return 2;
-        case 2:
-            return 3;
-        case 3:
-            return 4;
-        default:
-            return -1;
-    }
+    return LevelEnvironments::of(mode, level);
 }
 
 fs::path LevelCatalog::levelPath(int mode, int level) const {
