@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdPlacements.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
@@ -138,6 +139,7 @@ void mainPage(Build& ui) {
                  {500, 60}, 28.0f);
     m.boarding_button = {Ref<GameObject>(boarding)};
     m.un_boarding_button = {Ref<GameObject>(unboarding)};
+    AdPlacements::menuPromotions(ui.kit, page, m);
 }
 
 // ---- garage -----------------------------------------------------------------------------
