@@ -27,6 +27,7 @@
 #include "scenes/BusPrefabs.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
+#include "scenes/RewardPanels.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiKit.h"
 #include "shell/SaveKeys.h"
@@ -385,23 +386,7 @@ void firstRunPages(Build& ui) {
     GameObject& cover = ui.kit.page(ui.canvas, "load", true);
     cover.setActive(false);
     m.load = &cover;
-    GameObject& daily = safePage(ui, "Daily_Reward", {1000, 560}, menuBanners());
-    daily.setActive(false);
-    m.Daily_Reward = &daily;
-    GameObject& box = ui.kit.panel(daily, "rewardbox", {0.5f, 0.5f}, {0, 0}, {1000, 560});
-    ui.kit.label(box, "rewardtitle", "Welcome aboard!", {0.5f, 0}, {0, 50}, {900, 100}, 70.0f, true)
-        .setColor(ui.kit.palette().accent);
-    const std::string grant = "Here are " + std::to_string(Menu::kFirstRunCoins) +
-                              " coins to start with, and the " +
-                              BusPrefabs::displayName(m.currentcar) + " is yours to drive.";
-    ui.kit.label(box, "rewardtext", grant, {0.5f, 0}, {0, 170}, {880, 160}, 42.0f);
-    Button& go = ui.kit.button(box, "closedailyreward", "Continue", {0.5f, 1}, {0, -50});
-    Ref<GameObject> dailyRef(daily), coverRef(cover), mainRef(m.Mainmenu);
-    go.bind("closedailyreward", "", [dailyRef, coverRef, mainRef](const std::string&) {
-        dailyRef->setActive(false);
-        coverRef->setActive(false);
-        mainRef->setActive(true);
-    });
+    RewardPanels::build(ui.kit, ui.canvas, m, menuBanners());
 }
 
 void customizationPages(Build& ui) {
@@ -477,7 +462,6 @@ void declarePanels(Menu& m) {
     declarePanel(*m.exit, "exitexit");
     declarePanel(*m.customizationpanel, "backfromcustomization");
     declarePanel(*m.comingsoon, "endcomingsoon");
-    declarePanel(*m.Daily_Reward, "closedailyreward");
     declarePanel(*m.loading, "");
 }
 
