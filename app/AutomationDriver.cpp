@@ -6,6 +6,7 @@
 
 #include "app/CoreCommands.h"
 #include "app/RewardCommands.h"
+#include "app/TypeTextCommand.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -17,6 +18,7 @@ AutomationDriver::AutomationDriver(CommandContext context) : context_(std::move(
         [this](const std::vector<std::string>& args, CommandContext& c) { return print(args, c); });
     CoreCommands::registerAll(*this);
     RewardCommands::registerAll(*this);
+    TypeTextCommand::registerWith(*this);
     addCommand("quit", "quit", [this](const std::vector<std::string>&, CommandContext&) {
         quit_ = true;
         return std::string();

@@ -27,6 +27,7 @@
 #include "scenes/BusPrefabs.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
+#include "scenes/ProfilePanel.h"
 #include "scenes/RewardPanels.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiKit.h"
@@ -387,6 +388,7 @@ void firstRunPages(Build& ui) {
     cover.setActive(false);
     m.load = &cover;
     RewardPanels::build(ui.kit, ui.canvas, m, menuBanners());
+    ProfilePanel::build(ui.kit, ui.canvas, m, menuBanners());
 }
 
 void customizationPages(Build& ui) {

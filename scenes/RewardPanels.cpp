@@ -161,7 +161,7 @@ std::vector<RewardEntry> RewardPanels::calendarDays() {
 
 GameObject& RewardPanels::sideColumn(UiKit& kit, MainmenuScript& menu) {
     if (GameObject* c = menu.Mainmenu->findChild("sidecolumn")) return *c;
-    return kit.panel(*menu.Mainmenu, "sidecolumn", {1, 0.5f}, {0, -40}, {440, 400});
+    return kit.panel(*menu.Mainmenu, "sidecolumn", {1, 0.5f}, {0, -40}, {440, 410});
 }
 
 Button& RewardPanels::opener(UiKit& kit, MainmenuScript& menu, const std::string& op,

@@ -1,13 +1,8 @@
 #include "scenes/RewardPictures.h"
 
 #include <cmath>
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
-#include "platform/core/AssetCache.h"
-#include "platform/render/Texture.h"
+#include "scenes/PixelArt.h"
 
 namespace bl {
 
@@ -15,23 +10,7 @@ namespace {
 
 constexpr int kSize = 96;
 
-struct Rgba {
-    std::uint8_t r, g, b, a;
-};
-
-// Paints each pixel from its position in [-1, 1] on both axes (y down).
-std::shared_ptr<Texture> paint(const std::string& name,
-                               const std::function<Rgba(float, float)>& at) {
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(kSize * kSize * 4));
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float u = (x + 0.5f) / kSize * 2.0f - 1.0f, v = (y + 0.5f) / kSize * 2.0f - 1.0f;
-            const Rgba c = at(u, v);
-            std::uint8_t* p = &px[static_cast<std::size_t>((y * kSize + x) * 4)];
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        }
-    return Texture::create(name, kSize, kSize, std::move(px));
-}
+using Rgba = PixelArt::Rgba;
 
 Rgba coinPixel(float u, float v) {
     const float d = std::sqrt(u * u + v * v);
@@ -47,10 +26,9 @@ Rgba coinPixel(float u, float v) {
 }
 
 Rgba giftPixel(float u, float v) {
-    const float au = std::fabs(u), av = std::fabs(v);
+    const float au = std::fabs(u);
     const float bl = std::hypot(u + 0.24f, v + 0.74f), br = std::hypot(u - 0.24f, v + 0.74f);
     if (bl < 0.2f || br < 0.2f) return {250, 210, 70, 255};  // the bow's two loops
-    (void)av;
     if (au > 0.86f || v < -0.56f || v > 0.9f) return {0, 0, 0, 0};
     if (au < 0.12f || (v > -0.56f && v < -0.36f)) return {250, 210, 70, 255};  // ribbon, lid
     return {214, 58, 64, 255};
@@ -59,13 +37,11 @@ Rgba giftPixel(float u, float v) {
 }  // namespace
 
 std::shared_ptr<Texture> RewardPictures::coin() {
-    return AssetCache<Texture>::shared().get("reward_coin",
-                                             [] { return paint("reward_coin", coinPixel); });
+    return PixelArt::draw("reward_coin", kSize, kSize, coinPixel);
 }
 
 std::shared_ptr<Texture> RewardPictures::gift() {
-    return AssetCache<Texture>::shared().get("reward_gift",
-                                             [] { return paint("reward_gift", giftPixel); });
+    return PixelArt::draw("reward_gift", kSize, kSize, giftPixel);
 }
 
 }  // namespace bl

@@ -4,44 +4,18 @@
 #include <vector>
 
 #include "menu/MainmenuScript.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/NullRenderBackend.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
-#include "scenes/MainMenuScene.h"
-#include "tests/support/GameFixture.h"
+#include "tests/menu/MenuPanelFixture.h"
 
 namespace bl::test {
 namespace {
 
 // The menu's reward panels with the game's claim handlers, on the real menu scene and the
 // fixture's manual reward clock.
-class RewardPanelsTest : public GameFixture {
+class RewardPanelsTest : public MenuPanelFixture {
   protected:
     void SetUp() override {
-        engine->addSystem(std::make_unique<InputSystem>());
-        engine->addSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
-        engine->addSystem(std::make_unique<UiSystem>(*engine));
-        loadScene(MainMenuScene::build, 1);
-        settle();
-    }
-    // Clicks the one clickable button bound to `op` with `arg`; false when there is none.
-    bool press(const std::string& op, const std::string& arg = "") {
-        for (Button* b : engine->findObjectsOfType<Button>())
-            if (b->operation() == op && b->argument() == arg && b->clickable()) {
-                b->click();
-                step();
-                return true;
-            }
-        return false;
-    }
-    std::string text(const std::string& path) {
-        GameObject* o = engine->findPath(path, true);
-        const Text* t = o ? o->getComponent<Text>() : nullptr;
-        if (!t) ADD_FAILURE() << "no text at " << path;
-        return t ? t->text() : "";
+        MenuPanelFixture::SetUp();
+        loadMenu();
     }
     std::vector<std::string> coinLabels() {
         std::vector<std::string> out;
