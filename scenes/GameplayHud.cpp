@@ -22,6 +22,9 @@
 #include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "scenes/EngineButton.h"
+#include "scenes/FuelGauge.h"
+#include "scenes/GearLever.h"
 #include "scenes/Speedometer.h"
 #include "scenes/TouchPedal.h"
 #include "scenes/UiKit.h"
@@ -171,12 +174,16 @@ void speedAndGears(Build& ui) {
         if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle())
             v->changeGear(v->currentGear + step);
     };
-    ui.kit.button(box, "gearup", "+", {0.5f, 0}, {0, 15}, {160, 100})
-        .bind("gearUp", "", [shift](const std::string&) { shift(1); });
+    Button& up = ui.kit.button(box, "gearup", "+", {0.5f, 0}, {0, 15}, {160, 100});
+    up.bind("gearUp", "", [shift](const std::string&) { shift(1); });
+    ui.dm.gearup = up.gameObject();
     meter.gear = &ui.kit.label(box, "gear", "1", {0.5f, 0.5f}, {0, 0}, {160, 90}, 64.0f, true);
     meter.gear->setColor(ui.kit.palette().accent);
-    ui.kit.button(box, "geardown", "-", {0.5f, 1}, {0, -15}, {160, 100})
-        .bind("gearDown", "", [shift](const std::string&) { shift(-1); });
+    Button& down = ui.kit.button(box, "geardown", "-", {0.5f, 1}, {0, -15}, {160, 100});
+    down.bind("gearDown", "", [shift](const std::string&) { shift(-1); });
+    ui.dm.geardown = down.gameObject();
+    GearLever::build(ui.kit, box, {0, 0.5f}, {-310, 0}, ui.dm.gearup, ui.dm.geardown);
+    FuelGauge::build(ui.kit, speed, {0.5f, 1}, {0, 80}, 1.0f);
 }
 
 void lives(Build& ui) {
@@ -299,13 +306,10 @@ void musicPanel(Build& ui) {
 // The bus wakes with its engine off in a level: the player starts it here, or with E or the
 // pad's Back, keys no driving input uses.
 void engineButton(Build& ui) {
-    Engine* engine = &ui.gps.engine();
-    Button& b =
-        roundButton(ui, ui.canvas, "engine", "ENGINE (E)", {1, 0.5f}, {-30, -140}, {160, 160});
-    b.gameObject().addComponent<KeyShortcut>(Key::E, GamepadButton::Back);
-    b.bind("toggleEngine", "", [engine](const std::string&) {
-        if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle()) v->toggleEngine();
-    });
+    const EngineButton::Made b = EngineButton::build(ui.kit, ui.canvas, {1, 0.5f}, {-30, -140});
+    ui.dm.engine = b.engine;
+    ui.dm.engineon = b.engineon;
+    ui.dm.engineoff = b.engineoff;
 }
 
 void hornButton(Build& ui) {

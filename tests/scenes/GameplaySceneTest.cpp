@@ -29,38 +29,15 @@
 #include "scenes/levels/ZoneBehaviours.h"
 #include "shell/SaveKeys.h"
 #include "tests/prefs/TempDir.h"
-#include "tests/support/GameFixture.h"
+#include "tests/scenes/GameplaySceneFixture.h"
 
 namespace bl::test {
 namespace {
 
 constexpr glm::vec2 kCanvas{1920, 1080};
 
-class GameplaySceneTest : public GameFixture {
+class GameplaySceneTest : public GameplaySceneFixture {
   protected:
-    void SetUp() override {
-        engine->addSystem(std::make_unique<InputSystem>());
-        auto render = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>());
-        render->setScreenSize({1920, 1080});  // one pixel per canvas unit
-        engine->addSystem(std::move(render));
-        engine->addSystem(std::make_unique<UiSystem>(*engine));
-        LevelCatalog::install(*engine).setLevelsDir(std::string(BUSLINE_SOURCE_DIR) +
-                                                    "/tests/fixtures/levels");
-        engine->registerScene(1, "menu", [](Scene& s) { s.createRoot("menu"); });
-    }
-    void start(int mode, int level, int bus = 0) {
-        prefs.setInt(SaveKeys::kMode, mode);
-        if (mode >= 0 && mode < SaveKeys::kModeCount)
-            prefs.setInt(SaveKeys::selectedLevel(mode), level);
-        prefs.setInt(SaveKeys::kCurrentBus, bus);
-        loadScene(GameplayScene::build, 2);
-        settle();
-    }
-    GameObject& object(const std::string& path) {
-        GameObject* g = engine->findPath(path, true);
-        if (!g) throw std::runtime_error("no object " + path);
-        return *g;
-    }
     std::vector<std::string> errorLines() const {
         std::vector<std::string> out;
         for (const auto& line : engine->log().lines())
@@ -281,24 +258,6 @@ TEST_F(GameplaySceneTest, WhileDrivingNoPanelHoldsTheKeysAndEscapePausesAndResum
 
 // The bus wakes with its engine off; E (or the pad's Back) presses the ENGINE button while
 // driving, and again stops it.
-TEST_F(GameplaySceneTest, EAndPadBackStartAndStopThePlayerBusEngineWhileDriving) {
-    start(0, 1);
-    runSeconds(7.5);
-    VehicleController* bus = VehiclePackage::of(*engine).playerVehicle();
-    ASSERT_NE(bus, nullptr);
-    ASSERT_FALSE(bus->engineRunning);
-    auto& input = engine->requireSystem<InputSystem>();
-    input.inject(InputEvent::keyDown(Key::E));
-    input.inject(InputEvent::keyUp(Key::E));
-    step(2);
-    EXPECT_TRUE(bus->engineRunning);
-    input.inject({InputEvent::Type::GamepadAdded, {}, 0, 3});
-    input.inject(InputEvent::gamepadButton(3, GamepadButton::Back, true));
-    input.inject(InputEvent::gamepadButton(3, GamepadButton::Back, false));
-    step(2);
-    EXPECT_FALSE(bus->engineRunning);
-}
-
 // Level files of the scene may place the stop zones as well as the traffic switches.
 TEST_F(GameplaySceneTest, TheSceneLetsLevelFilesPlaceTrafficSwitchesAndStopZones) {
     start(0, 0);
