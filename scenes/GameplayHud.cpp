@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/DrivingPedal.h"
 #include "platform/vehicle/MobileDrivingControls.h"
+#include "platform/vehicle/OnScreenSteeringWheel.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/EngineButton.h"
@@ -104,51 +105,64 @@ void hidePedal(const Ref<DrivingPedal>& pedal) {
     if (pedal) pedal->gameObject().setActive(false);
 }
 
-// Standard: steering just right of the rectangle banner, pedals at the right edge; the
-// alternative layout swaps the two clusters.
+// The high beams follow the headlights button in this mode only.
+constexpr int kHighBeamMode = 4;
+
+// The on-screen wheel, shown by the controls for the steering-wheel controller: drag it
+// sideways; its knob shows the turn.
+void steeringWheel(Build& ui, GameObject& group, MobileDrivingControls& c) {
+    GameObject& wheel = ui.kit
+                            .image(group, "steeringwheel", {0.15f, 0.16f, 0.2f, 0.8f}, {0, 1},
+                                   {kRectangleRight, -30}, {400, 400}, ui.kit.circle())
+                            .gameObject();
+    ui.kit
+        .image(wheel, "hub", {0.3f, 0.33f, 0.4f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {130, 130},
+               ui.kit.circle())
+        .setRaycastTarget(false);
+    Image& knob = ui.kit.image(wheel, "knob", ui.kit.palette().accent, {0.5f, 0.5f}, {0, -150},
+                               {70, 70}, ui.kit.circle());
+    knob.setRaycastTarget(false);
+    OnScreenSteeringWheel& turn = wheel.addComponent<OnScreenSteeringWheel>();
+    turn.controls = c;
+    turn.knob = knob.gameObject().getComponent<RectTransform>();
+    wheel.setActive(false);
+    c.steeringWheel = wheel;
+}
+
+// A place of the alternative layout; only its position counts.
+void layoutMarker(GameObject& group, const char* name, glm::vec2 anchor, glm::vec2 pos) {
+    group.createChild(name).addComponent<RectTransform>().place(anchor, pos, {0, 0}, anchor);
+}
+
+// Standard: steering just right of the rectangle banner, pedals at the right edge. The
+// alternative layout's markers swap the two clusters; the controls move the buttons there and
+// show what the chosen controller type uses.
 void drivingControls(Build& ui, GameObject& controlsCanvas) {
     GameObject& group = controlsCanvas.createChild("controlbutton");
     group.addComponent<RectTransform>().stretch();
     MobileDrivingControls& c = MobileDrivingControls::addTo(group);
     ui.dm.controlbutton = group;
     const PrefStore& prefs = ui.gps.engine().prefs();
-    const int type = prefs.getInt(SaveKeys::kControl);
-    const bool swapped = prefs.getInt(SaveKeys::kControl2) == 1;
-    const glm::vec2 left{0, 1}, right{1, 1};
-    const glm::vec2 steerAt = swapped ? right : left, pedalsAt = swapped ? left : right;
-    const float steerX = swapped ? -40.0f : kRectangleRight,
-                pedalX = swapped ? kRectangleRight : -40.0f;
-    const float sign = swapped ? -1.0f : 1.0f, pedalSign = swapped ? 1.0f : -1.0f;
-    if (type == 2) {
-        // The steering wheel: its two halves turn it.
-        GameObject& wheel = ui.kit
-                                .image(group, "steeringwheel", {0.15f, 0.16f, 0.2f, 0.8f}, steerAt,
-                                       {steerX, -30}, {440, 440}, ui.kit.circle())
-                                .gameObject();
-        wheel.getComponent<Image>()->setRaycastTarget(false);
-    }
-    if (type == 1) {
-        hidePedal(c.leftButton);  // tilting steers
-        hidePedal(c.rightButton);
-    } else {
-        const glm::vec2 size = type == 2 ? glm::vec2{200, 380} : glm::vec2{190, 190};
-        const float gap = type == 2 ? 220.0f : 215.0f;
-        const float first = steerX, second = steerX + sign * gap;
-        touchPedal(
-            ui, *c.leftButton,
-            {"<", steerAt, {swapped ? second : first, -(40.0f + (type == 2 ? 10 : 0))}, size},
-            type != 2);
-        touchPedal(
-            ui, *c.rightButton,
-            {">", steerAt, {swapped ? first : second, -(40.0f + (type == 2 ? 10 : 0))}, size},
-            type != 2);
-    }
-    touchPedal(ui, *c.gasButton, {"GAS", pedalsAt, {pedalX, -40}, {180, 270}}, false);
-    touchPedal(ui, *c.brakeButton,
-               {"BRAKE", pedalsAt, {pedalX + pedalSign * 210.0f, -40}, {180, 200}}, false);
-    touchPedal(ui, *c.handbrakeButton,
-               {"P", pedalsAt, {pedalX + pedalSign * 420.0f, -40}, {140, 140}}, true);
+    c.buttonLayout = prefs.getInt(SaveKeys::kControl2);
+    c.highBeamFollowsHeadlights = prefs.getInt(SaveKeys::kMode) == kHighBeamMode;
+    steeringWheel(ui, group, c);
+    const glm::vec2 left{0, 1}, right{1, 1}, steer{190, 190};
+    touchPedal(ui, *c.leftButton, {"<", left, {kRectangleRight, -40}, steer}, true);
+    touchPedal(ui, *c.rightButton, {">", left, {kRectangleRight + 215, -40}, steer}, true);
+    touchPedal(ui, *c.gasButton, {"GAS", right, {-40, -40}, {180, 270}}, false);
+    touchPedal(ui, *c.brakeButton, {"BRAKE", right, {-250, -40}, {180, 200}}, false);
+    touchPedal(ui, *c.handbrakeButton, {"P", right, {-460, -40}, {140, 140}}, true);
     touchPedal(ui, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
+    layoutMarker(group, "racepos", left, {kRectangleRight, -40});
+    layoutMarker(group, "brakepos", left, {kRectangleRight + 210, -40});
+    layoutMarker(group, "leftbuttonpos", right, {-255, -40});
+    layoutMarker(group, "rightbuttonposirtion", right, {-40, -40});
+    layoutMarker(group, "sterringpos", right, {-40, -30});
+    c.racepos = group.findChild("racepos");
+    c.brakepos = group.findChild("brakepos");
+    c.leftbuttonpos = group.findChild("leftbuttonpos");
+    c.rightbuttonposirtion = group.findChild("rightbuttonposirtion");
+    c.sterringpos = group.findChild("sterringpos");
     hidePedal(c.gradualGasButton);
     hidePedal(c.nitroButton);  // a bus has no nitro
     hidePedal(c.nitroButtonWheel);

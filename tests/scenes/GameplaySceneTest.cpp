@@ -139,14 +139,15 @@ TEST_F(GameplaySceneTest, SavedLevelsAtTheEndsOfTheIntRangeAreErrorLinesNotACras
 
 struct Layout {
     int control, control2;
-    bool steeringButtons;
+    bool steeringButtons, wheel;
 };
 
 // Every shown driving control lies on the canvas, clear of the top-left banner and of the
-// bottom-left rectangle banner.
+// bottom-left rectangle banner; the alternative layout has the pedals on the left. Tilting and
+// the wheel steer without the steering buttons; no lights button shows.
 TEST_F(GameplaySceneTest, DrivingControlsFollowTheSettingsAndKeepClearOfTheBanners) {
-    const Layout layouts[] = {{0, 0, true},  {0, 1, true}, {1, 0, false},
-                              {1, 1, false}, {2, 0, true}, {2, 1, true}};
+    const Layout layouts[] = {{0, 0, true, false},  {0, 1, true, false}, {1, 0, false, false},
+                              {1, 1, false, false}, {2, 0, false, true}, {2, 1, false, true}};
     for (const Layout& l : layouts) {
         SCOPED_TRACE("control " + std::to_string(l.control) + " control2 " +
                      std::to_string(l.control2));
@@ -156,11 +157,17 @@ TEST_F(GameplaySceneTest, DrivingControlsFollowTheSettingsAndKeepClearOfTheBanne
         destroyme::dm->stopstartupcoroutinemode1();
         step();
         EXPECT_EQ(object("RCCCanvas/controlbutton/Left").activeSelf(), l.steeringButtons);
+        EXPECT_EQ(object("RCCCanvas/controlbutton/steeringwheel").activeSelf(), l.wheel);
+        EXPECT_FALSE(object("RCCCanvas/controlbutton/Headlights").activeSelf());
         int shown = 0;
         for (const UiNode& n : engine->system<UiSystem>()->layout()) {
-            if (!n.button || n.object->name() != "touch") continue;
-            ++shown;
+            const bool wheel = n.object->name() == "steeringwheel";
+            if (!wheel && (!n.button || n.object->name() != "touch")) continue;
+            shown += wheel ? 0 : 1;
             const UiRect r = n.rect;
+            if (!wheel && n.object->parent()->name() == "Gas") {
+                EXPECT_EQ(r.min.x < kCanvas.x / 2, l.control2 == 1);
+            }
             EXPECT_GE(r.min.x, 0.0f);
             EXPECT_LE(r.max.x, kCanvas.x);
             EXPECT_LE(r.max.y, kCanvas.y);
@@ -168,10 +175,11 @@ TEST_F(GameplaySceneTest, DrivingControlsFollowTheSettingsAndKeepClearOfTheBanne
                 const UiRect b = UiKit::bannerRect(slot, kCanvas);
                 const bool apart = r.min.x >= b.max.x || r.max.x <= b.min.x || r.min.y >= b.max.y ||
                                    r.max.y <= b.min.y;
-                EXPECT_TRUE(apart) << n.object->parent()->name();
+                EXPECT_TRUE(apart) << n.object->name();
             }
         }
-        EXPECT_EQ(shown, l.steeringButtons ? 6 : 4);
+        // Gas, brake and handbrake, and the two steering buttons where they show.
+        EXPECT_EQ(shown, l.steeringButtons ? 5 : 3);
     }
 }
 
