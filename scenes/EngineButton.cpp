@@ -86,7 +86,11 @@ EngineButton::Made EngineButton::build(UiKit& kit, GameObject& parent, glm::vec2
                                        glm::vec2 position) {
     Made out{{}, sprite(true), sprite(false)};
     Button& b = kit.button(parent, "engine", "ENGINE (E)", anchor, position, {kSize, kSize});
-    b.gameObject().getComponent<Image>()->setSprite(out.engineoff);
+    // The face is the sprite itself, whole and untinted.
+    Image& face = *b.gameObject().getComponent<Image>();
+    face.setSprite(out.engineoff);
+    face.setColor(glm::vec4(1.0f));
+    face.setSliceBorder(0.0f);
     caption(b);
     b.gameObject().addComponent<KeyShortcut>(Key::E, GamepadButton::Back);
     Engine* engine = &parent.engine();

@@ -196,7 +196,7 @@ void speedAndGears(Build& ui) {
     Button& down = ui.kit.button(box, "geardown", "-", {0.5f, 1}, {0, -15}, {160, 100});
     down.bind("gearDown", "", [shift](const std::string&) { shift(-1); });
     ui.dm.geardown = down.gameObject();
-    GearLever::build(ui.kit, box, {0, 0.5f}, {-310, 0}, ui.dm.gearup, ui.dm.geardown);
+    GearLever::build(ui.kit, box, {0.5f, 0}, {0, -130}, ui.dm.gearup, ui.dm.geardown);
     FuelGauge::build(ui.kit, speed, {0.5f, 1}, {0, 80}, 1.0f);
 }
 
