@@ -14,6 +14,9 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/RefuelZone.h"
+#include "scenes/levels/LevelBuildContext.h"
+#include "scenes/levels/LevelData.h"
+#include "scenes/levels/ZoneBehaviours.h"
 #include "shell/SoundManager.h"
 #include "tests/scenes/GameplaySceneFixture.h"
 
@@ -135,6 +138,23 @@ TEST_F(DrivingHudTest, AFuelStationFillsTheGaugeWhileTheBusStays) {
     gauge->setFillAmount(0.5f);
     runSeconds(1.0);
     EXPECT_FLOAT_EQ(gauge->fillAmount(), 0.5f);
+}
+
+// Level files place fuel stations as zones with the "FuelStation" behaviour.
+TEST_F(DrivingHudTest, LevelFilesPlaceFuelStationsWithTheirRefillSpeed) {
+    start(0, 1);
+    const ZoneBehaviours::Attach* attach =
+        engine->requireSystem<ZoneBehaviours>().find("FuelStation");
+    ASSERT_NE(attach, nullptr);
+    const LevelData spec;
+    for (const auto& [fields, speed] : {std::pair{nlohmann::json::object(), 10.0f},
+                                        std::pair{nlohmann::json{{"refillSpeed", 0.25}}, 0.25f}}) {
+        GameObject& zone = engine->activeScene()->createRoot("fuelzone");
+        LevelBuildContext level(*engine, zone, spec);
+        (*attach)(zone, fields, level);
+        ASSERT_NE(zone.getComponent<RefuelZone>(), nullptr);
+        EXPECT_FLOAT_EQ(zone.getComponent<RefuelZone>()->refillSpeed, speed);
+    }
 }
 
 }  // namespace
