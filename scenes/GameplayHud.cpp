@@ -18,18 +18,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/vehicle/DrivingPedal.h"
 #include "platform/vehicle/MobileDrivingControls.h"
-#include "platform/vehicle/OnScreenSteeringWheel.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "scenes/DrivingControlsHud.h"
 #include "scenes/EngineButton.h"
 #include "scenes/FuelGauge.h"
 #include "scenes/GearLever.h"
 #include "scenes/Speedometer.h"
-#include "scenes/TouchPedal.h"
 #include "scenes/UiKit.h"
-#include "shell/SaveKeys.h"
 
 namespace bl {
 
@@ -46,19 +43,7 @@ struct Build {
     GameObject& canvas;
 };
 
-// Labels of small buttons shrink so the longest word fits.
-void fitLabel(Button& b, glm::vec2 size) {
-    if (GameObject* label = b.gameObject().findChild("Text"))
-        if (auto* t = label->getComponent<Text>())
-            t->setFontSize(std::min(
-                size.y * 0.38f,
-                size.x * 1.6f / static_cast<float>(std::max<std::size_t>(t->text().size(), 1))));
-}
-
 constexpr glm::vec2 kCanvas{1920, 1080};
-
-// Left of this the bottom-left rectangle banner may show.
-constexpr float kRectangleRight = 790.0f;
 
 template <class T>
 Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op,
@@ -67,106 +52,6 @@ Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op
     Button& b = ui.kit.button(parent, op, label, anchor, pos, size);
     b.template bind<T>(target, op, "", [fn](T& t, const std::string&) { (t.*fn)(); });
     return b;
-}
-
-// A round button whose label fits its width.
-Button& roundButton(Build& ui, GameObject& parent, const std::string& name,
-                    const std::string& label, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    Button& b = ui.kit.button(parent, name, label, anchor, pos, size);
-    b.gameObject().getComponent<Image>()->setSprite(ui.kit.circle());
-    fitLabel(b, size);
-    return b;
-}
-
-// ---- driving controls -------------------------------------------------------------------
-
-struct PedalPlace {
-    const char* label;
-    glm::vec2 anchor;
-    glm::vec2 pos;
-    glm::vec2 size;
-};
-
-void touchPedal(Build& ui, DrivingPedal& pedal, const PedalPlace& at, bool round) {
-    GameObject& g = pedal.gameObject();
-    g.addComponent<RectTransform>().place(at.anchor, at.pos, at.size, at.anchor);
-    Button& touch = round ? roundButton(ui, g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size)
-                          : ui.kit.button(g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size);
-    fitLabel(touch, at.size);
-    // See-through, so the road shows under the player's thumbs.
-    Image& face = *touch.gameObject().getComponent<Image>();
-    face.setColor(face.color() * glm::vec4(1, 1, 1, 0.6f));
-    TouchPedal& hold = g.addComponent<TouchPedal>();
-    hold.touch = touch;
-    hold.pedal = pedal;
-}
-
-void hidePedal(const Ref<DrivingPedal>& pedal) {
-    if (pedal) pedal->gameObject().setActive(false);
-}
-
-// The high beams follow the headlights button in this mode only.
-constexpr int kHighBeamMode = 4;
-
-// The on-screen wheel, shown by the controls for the steering-wheel controller: drag it
-// sideways; its knob shows the turn.
-void steeringWheel(Build& ui, GameObject& group, MobileDrivingControls& c) {
-    GameObject& wheel = ui.kit
-                            .image(group, "steeringwheel", {0.15f, 0.16f, 0.2f, 0.8f}, {0, 1},
-                                   {kRectangleRight, -30}, {400, 400}, ui.kit.circle())
-                            .gameObject();
-    ui.kit
-        .image(wheel, "hub", {0.3f, 0.33f, 0.4f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {130, 130},
-               ui.kit.circle())
-        .setRaycastTarget(false);
-    Image& knob = ui.kit.image(wheel, "knob", ui.kit.palette().accent, {0.5f, 0.5f}, {0, -150},
-                               {70, 70}, ui.kit.circle());
-    knob.setRaycastTarget(false);
-    OnScreenSteeringWheel& turn = wheel.addComponent<OnScreenSteeringWheel>();
-    turn.controls = c;
-    turn.knob = knob.gameObject().getComponent<RectTransform>();
-    wheel.setActive(false);
-    c.steeringWheel = wheel;
-}
-
-// A place of the alternative layout; only its position counts.
-void layoutMarker(GameObject& group, const char* name, glm::vec2 anchor, glm::vec2 pos) {
-    group.createChild(name).addComponent<RectTransform>().place(anchor, pos, {0, 0}, anchor);
-}
-
-// Standard: steering just right of the rectangle banner, pedals at the right edge. The
-// alternative layout's markers swap the two clusters; the controls move the buttons there and
-// show what the chosen controller type uses.
-void drivingControls(Build& ui, GameObject& controlsCanvas) {
-    GameObject& group = controlsCanvas.createChild("controlbutton");
-    group.addComponent<RectTransform>().stretch();
-    MobileDrivingControls& c = MobileDrivingControls::addTo(group);
-    ui.dm.controlbutton = group;
-    const PrefStore& prefs = ui.gps.engine().prefs();
-    c.buttonLayout = prefs.getInt(SaveKeys::kControl2);
-    c.highBeamFollowsHeadlights = prefs.getInt(SaveKeys::kMode) == kHighBeamMode;
-    steeringWheel(ui, group, c);
-    const glm::vec2 left{0, 1}, right{1, 1}, steer{190, 190};
-    touchPedal(ui, *c.leftButton, {"<", left, {kRectangleRight, -40}, steer}, true);
-    touchPedal(ui, *c.rightButton, {">", left, {kRectangleRight + 215, -40}, steer}, true);
-    touchPedal(ui, *c.gasButton, {"GAS", right, {-40, -40}, {180, 270}}, false);
-    touchPedal(ui, *c.brakeButton, {"BRAKE", right, {-250, -40}, {180, 200}}, false);
-    touchPedal(ui, *c.handbrakeButton, {"P", right, {-460, -40}, {140, 140}}, true);
-    touchPedal(ui, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
-    layoutMarker(group, "racepos", left, {kRectangleRight, -40});
-    layoutMarker(group, "brakepos", left, {kRectangleRight + 210, -40});
-    layoutMarker(group, "leftbuttonpos", right, {-255, -40});
-    layoutMarker(group, "rightbuttonposirtion", right, {-40, -40});
-    layoutMarker(group, "sterringpos", right, {-40, -30});
-    c.racepos = group.findChild("racepos");
-    c.brakepos = group.findChild("brakepos");
-    c.leftbuttonpos = group.findChild("leftbuttonpos");
-    c.rightbuttonposirtion = group.findChild("rightbuttonposirtion");
-    c.sterringpos = group.findChild("sterringpos");
-    hidePedal(c.gradualGasButton);
-    hidePedal(c.nitroButton);  // a bus has no nitro
-    hidePedal(c.nitroButtonWheel);
-    c.allowNitro = false;
 }
 
 // ---- always-on elements -----------------------------------------------------------------
@@ -297,9 +182,9 @@ void pausePanel(Build& ui) {
 }
 
 void musicPanel(Build& ui) {
-    fitLabel(opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0}, {-180, 30},
-                      &Manager::OpenMusicPannel, {180, 130}),
-             {180, 130});
+    UiKit::fitLabel(opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0}, {-180, 30},
+                             &Manager::OpenMusicPannel, {180, 130}),
+                    {180, 130});
     GameObject& panel = ui.kit.panel(ui.canvas, "MusicPannel", {1, 0}, {-380, 190}, {320, 620});
     panel.setActive(false);
     ui.dm.MusicPannel = panel;
@@ -328,7 +213,7 @@ void engineButton(Build& ui) {
 
 void hornButton(Build& ui) {
     Button& horn =
-        roundButton(ui, ui.canvas, "hornsound", "HORN (G)", {1, 0.5f}, {-30, 40}, {160, 160});
+        ui.kit.roundButton(ui.canvas, "hornsound", "HORN (G)", {1, 0.5f}, {-30, 40}, {160, 160});
     horn.gameObject().addComponent<KeyShortcut>(Key::G, GamepadButton::LeftShoulder);
     horn.bind<Manager>(ui.dm, "hornsound", "",
                        [](Manager& m, const std::string&) { m.hornsound(); });
@@ -405,7 +290,7 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     GameObject& controls = kit.canvas(scene, "RCCCanvas");
     gps.rcccanvas = controls;
     Build ui{kit, gps, dm, kit.canvas(scene, "Canvas", 1)};
-    drivingControls(ui, controls);
+    dm.controlbutton = DrivingControlsHud::build(kit, controls, gps.engine().prefs()).gameObject();
     speedAndGears(ui);
     lives(ui);
     minimapFrame(ui);
