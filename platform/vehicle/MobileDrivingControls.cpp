@@ -125,46 +125,55 @@ std::optional<Spot> MobileDrivingControls::brakeSpot() const {
 
 void MobileDrivingControls::arrange(const VehicleSettings& settings) {
     if (buttonLayout != 0 && buttonLayout != 1) return;
-    GameObject *wheel = steeringWheel.get(), *left = objectOf(leftButton),
-               *right = objectOf(rightButton), *brake = objectOf(brakeButton);
     switch (settings.controllerType) {
         case MobileControllerType::SteeringWheel:
-            gyroInput = 0.0f;
-            if (hidden(wheel)) {
-                show(wheel, true);
-                moveTo(brake, brakeSpot());
-            }
-            show(objectOf(nitroButton), false);
-            show(objectOf(nitroButtonWheel), allowNitro);
-            show(joystick.get(), false);
-            show(left, false);
-            show(right, false);
+            arrangeForWheel();
             break;
-        case MobileControllerType::Gyro: {
-            const InputSystem* input = engine().system<InputSystem>();
-            gyroInput = input ? input->acceleration().x * settings.gyroSensitivity : 0.0f;
-            moveTo(brake, spotOf(left));
-            show(wheel, false);
-            show(objectOf(nitroButton), allowNitro);
-            show(joystick.get(), false);
-            show(left, false);
-            show(right, false);
+        case MobileControllerType::Gyro:
+            arrangeForGyro(settings.gyroSensitivity);
             break;
-        }
         case MobileControllerType::TouchButtons:
-            gyroInput = 0.0f;
-            show(wheel, false);
-            show(objectOf(nitroButton), allowNitro);
-            show(joystick.get(), false);
-            if (hidden(left)) {
-                moveTo(brake, brakeSpot());
-                show(left, true);
-            }
-            show(right, true);
+            arrangeForButtons();
             break;
         case MobileControllerType::Joystick:
             break;
     }
+}
+
+void MobileDrivingControls::arrangeForWheel() {
+    gyroInput = 0.0f;
+    if (hidden(steeringWheel.get())) {
+        show(steeringWheel.get(), true);
+        moveTo(objectOf(brakeButton), brakeSpot());
+    }
+    show(objectOf(nitroButton), false);
+    show(objectOf(nitroButtonWheel), allowNitro);
+    show(joystick.get(), false);
+    show(objectOf(leftButton), false);
+    show(objectOf(rightButton), false);
+}
+
+void MobileDrivingControls::arrangeForGyro(float sensitivity) {
+    const InputSystem* input = engine().system<InputSystem>();
+    gyroInput = input ? input->acceleration().x * sensitivity : 0.0f;
+    moveTo(objectOf(brakeButton), spotOf(objectOf(leftButton)));
+    show(steeringWheel.get(), false);
+    show(objectOf(nitroButton), allowNitro);
+    show(joystick.get(), false);
+    show(objectOf(leftButton), false);
+    show(objectOf(rightButton), false);
+}
+
+void MobileDrivingControls::arrangeForButtons() {
+    gyroInput = 0.0f;
+    show(steeringWheel.get(), false);
+    show(objectOf(nitroButton), allowNitro);
+    show(joystick.get(), false);
+    if (hidden(objectOf(leftButton))) {
+        moveTo(objectOf(brakeButton), brakeSpot());
+        show(objectOf(leftButton), true);
+    }
+    show(objectOf(rightButton), true);
 }
 
 void MobileDrivingControls::lights(VehicleController& vehicle) {

@@ -68,6 +68,9 @@ class MobileDrivingControls : public Behaviour {
     float value(const Ref<DrivingPedal>& pedal);
     // Shows the elements of the controller type and moves the brake where that type wants it.
     void arrange(const VehicleSettings& settings);
+    void arrangeForWheel();
+    void arrangeForGyro(float sensitivity);
+    void arrangeForButtons();
     // The brake's place beside the steering: where it stood on the first frame (standard
     // layout) or `brakepos` (alternative).
     std::optional<Spot> brakeSpot() const;
