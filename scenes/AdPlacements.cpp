@@ -75,11 +75,11 @@ void AdPlacements::pausePromotions(UiKit& kit, GameObject& box, GameplayScript& 
 void AdPlacements::countdown(UiKit& kit, GameObject& box) {
     GameObject& timer = box.createChild("adtimer");
     timer.addComponent<RectTransform>().stretch();
-    GameObject& panel = kit.panel(timer, "adspanel", {0.5f, 1}, {0, -20}, {420, 80});
-    kit.label(panel, "adlabel", "Ad in", {0, 0.5f}, {30, 0}, {220, 70}, 44.0f, true);
+    GameObject& panel = kit.panel(timer, "adspanel", {0.5f, 1}, {0, -20}, {300, 80});
+    kit.label(panel, "adlabel", "Ad in", {0, 0.5f}, {40, 0}, {150, 70}, 44.0f, true);
     auto& c = timer.addComponent<interstialads>();
     c.adspanel = &panel;
-    c.tex = &kit.label(panel, "tex", "3", {1, 0.5f}, {-40, 0}, {100, 70}, 56.0f, true);
+    c.tex = &kit.label(panel, "tex", "3", {1, 0.5f}, {-40, 0}, {70, 70}, 56.0f, true);
     c.tex->setColor(kit.palette().accent);
 }
 
