@@ -11,6 +11,7 @@
 #include "app/ZoneEntryWatch.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
 #include "platform/vehicle/RoadAutopilot.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
@@ -30,16 +31,45 @@ struct Zone {
     TargetBox box;
 };
 
+constexpr float kApproach = 5.0f;  // m from the road's end a manoeuvre may start
+constexpr char kGearOperation[] = "reverseGear";
+
 struct Way {
-    std::vector<PathPoint> points;
+    std::vector<RoadAutopilot::Leg> legs;
     Zone zone;
     float length = 0.0f;
 };
 
-const RoadPath* levelRoad(Engine& engine) {
+const LevelLayout* levelLayout(Engine& engine) {
     for (const LevelLayout* layout : engine.findObjectsOfType<LevelLayout>())
-        if (layout->road) return layout->road.get();
+        if (layout->road) return layout;
+    return nullptr;
+}
+
+const RoadPath* levelRoad(Engine& engine) {
+    if (const LevelLayout* layout = levelLayout(engine)) return layout->road.get();
     return engine.findObjectOfType<RoadPath>();
+}
+
+const ManoeuvreData* manoeuvreInto(const LevelLayout* layout, const GameObject& zone) {
+    if (!layout) return nullptr;
+    for (const ManoeuvreData& m : layout->manoeuvres)
+        if (m.zone == zone.name()) return &m;
+    return nullptr;
+}
+
+// The gear selector on the driving controls, pressed as a player presses it; whether the bus is
+// in the gear wanted afterwards.
+bool shiftGear(Engine& engine, bool reverse) {
+    VehicleController* v = VehiclePackage::of(engine).playerVehicle();
+    if (!v) return false;
+    if ((v->currentGear < 0) == reverse) return true;
+    for (Button* b : engine.findObjectsOfType<Button>())
+        if (b->clickable() && b->operation() == kGearOperation) {
+            b->click();
+            break;
+        }
+    return (v->currentGear < 0) == reverse;
 }
 
 std::optional<TargetBox> activeZoneBox(const GameObject& zone) {
@@ -122,16 +152,57 @@ std::vector<RoadPoint> roadWay(const RoadPath& road, const Transform& bus, const
     return way;
 }
 
-// The way to the zone, when the road passes over its box.
-std::optional<Way> wayTo(const RoadPath& road, const Transform& bus, const Zone& zone) {
-    const std::vector<RoadPoint> points = roadWay(road, bus, zone.box.center);
-    if (points.size() < 2 || !zone.box.covers(points.back().position)) return std::nullopt;
-    Way way{{}, zone, 0.0f};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        way.points.push_back({points[i].position, points[i].width});
-        if (i > 0)
-            way.length += glm::distance(plan(points[i].position), plan(points[i - 1].position));
+float planLength(const std::vector<PathPoint>& points) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += glm::distance(plan(points[i].position), plan(points[i - 1].position));
+    return length;
+}
+
+std::vector<PathPoint> pathOf(const std::vector<RoadPoint>& points) {
+    std::vector<PathPoint> out;
+    for (const RoadPoint& p : points) out.push_back({p.position, p.width});
+    return out;
+}
+
+// Along the road to where the manoeuvre starts, then its legs; the first leg joins the road way
+// when both go forwards.
+std::optional<std::vector<RoadAutopilot::Leg>> manoeuvreWay(const RoadPath& road,
+                                                            const Transform& bus,
+                                                            const ManoeuvreData& m) {
+    const glm::vec2 s = m.legs.front().points.front();
+    const glm::vec3 start{s.x, 0.0f, s.y};
+    std::vector<PathPoint> approach = pathOf(roadWay(road, bus, start));
+    if (approach.size() < 2) approach = {{bus.position(), m.legs.front().width}};
+    if (glm::distance(plan(approach.back().position), s) > kApproach) return std::nullopt;
+    std::vector<RoadAutopilot::Leg> legs;
+    if (planLength(approach) > 1.0f || !m.legs.front().reverse) legs.push_back({approach, false});
+    for (const ManoeuvreLeg& l : m.legs) {
+        std::vector<PathPoint> points;
+        for (glm::vec2 p : l.points) points.push_back({{p.x, 0.0f, p.y}, l.width});
+        if (!l.reverse && legs.size() == 1 && !legs.front().reverse && &l == &m.legs.front())
+            legs.front().path.insert(legs.front().path.end(), points.begin(), points.end());
+        else
+            legs.push_back({points, l.reverse});
     }
+    return legs;
+}
+
+// The way to the zone: its manoeuvre when it has one, else the road when it passes over its box.
+std::optional<Way> wayTo(const RoadPath& road, const Transform& bus, const Zone& zone,
+                         const ManoeuvreData* manoeuvre) {
+    std::vector<RoadAutopilot::Leg> legs;
+    if (manoeuvre) {
+        auto way = manoeuvreWay(road, bus, *manoeuvre);
+        if (!way) return std::nullopt;
+        legs = std::move(*way);
+    } else {
+        legs.push_back({pathOf(roadWay(road, bus, zone.box.center)), false});
+    }
+    const std::vector<PathPoint>& last = legs.back().path;
+    if (last.size() < 2 || !zone.box.covers(last.back().position)) return std::nullopt;
+    Way way{std::move(legs), zone, 0.0f};
+    for (const RoadAutopilot::Leg& l : way.legs) way.length += planLength(l.path);
     return way;
 }
 
@@ -163,6 +234,9 @@ std::string outcome(const RoadAutopilot& pilot, const std::string& tag, const st
             return "'" + tag + "' not reached: off the road (at " + where;
         case RoadAutopilot::Status::Stuck:
             return "'" + tag + "' not reached: stuck (at " + where;
+        case RoadAutopilot::Status::NoGear:
+            return "'" + tag + "' not reached: the gear selector would not go to " +
+                   (pilot.reversing() ? "reverse" : "drive") + " (at " + where;
         case RoadAutopilot::Status::Idle:
         case RoadAutopilot::Status::Driving:
         case RoadAutopilot::Status::TimeUp:
@@ -204,9 +278,11 @@ std::string driveTo(const Args& a, CommandContext& c) {
         if (auto box = activeZoneBox(*g)) zones.push_back({g, *box});
     if (zones.empty()) return "no active zone tagged '" + tag + "'";
     const RoadPath* road = levelRoad(c.engine);
+    const LevelLayout* layout = levelLayout(c.engine);
     std::optional<Way> best;
     for (const Zone& zone : zones) {
-        auto way = road ? wayTo(*road, v->transform(), zone) : std::nullopt;
+        auto way = road ? wayTo(*road, v->transform(), zone, manoeuvreInto(layout, *zone.object))
+                        : std::nullopt;
         if (way && (!best || way->length < best->length)) best = std::move(way);
     }
     if (!best) return "no road to '" + tag + "'";
@@ -219,7 +295,9 @@ std::string driveTo(const Args& a, CommandContext& c) {
     if (!watch) watch = &bus.addComponent<ZoneEntryWatch>();
     watch->watch(*best->zone.object);
     const Ref<ZoneEntryWatch> entry(watch);
-    pilot->start(best->points, best->zone.box, seconds);
+    Engine* engine = &c.engine;
+    pilot->shift = [engine](bool reverse) { return shiftGear(*engine, reverse); };
+    pilot->start(best->legs, best->zone.box, seconds);
     const Ref<RoadAutopilot> drive(pilot);
     const float halfLength = v->tuning.chassisSize.z * 0.5f;
     const glm::vec3 last = runDrive(drive, c, seconds);

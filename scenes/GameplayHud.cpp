@@ -22,6 +22,7 @@
 #include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "scenes/ReverseSwitch.h"
 #include "scenes/Speedometer.h"
 #include "scenes/TouchPedal.h"
 #include "scenes/UiKit.h"
@@ -146,6 +147,7 @@ void drivingControls(Build& ui, GameObject& controlsCanvas) {
     touchPedal(ui, *c.handbrakeButton,
                {"P", pedalsAt, {pedalX + pedalSign * 420.0f, -40}, {140, 140}}, true);
     touchPedal(ui, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
+    ReverseSwitch::addTo(ui.kit, group);
     hidePedal(c.gradualGasButton);
     hidePedal(c.nitroButton);  // a bus has no nitro
     hidePedal(c.nitroButtonWheel);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
@@ -26,23 +28,50 @@ glm::vec3 flat(glm::vec3 v) {
 
 void RoadAutopilot::start(const std::vector<PathPoint>& path, const TargetBox& target,
                           double seconds) {
-    path_ = DrivingPath(path);
-    target_ = target;
+    start(std::vector<Leg>{Leg{path, false}}, target, seconds);
+}
+
+void RoadAutopilot::start(const std::vector<Leg>& legs, const TargetBox& target, double seconds) {
+    legs_ = legs.empty() ? std::vector<Leg>{Leg{}} : legs;
+    finalTarget_ = target;
     limit_ = seconds;
-    elapsed_ = offRoadFor_ = standingFor_ = 0.0;
+    elapsed_ = 0.0;
     vehicle_ = gameObject().getComponent<VehicleController>();
     releaseButtons();
     status_ = Status::Driving;
+    beginLeg(0);
+}
+
+void RoadAutopilot::beginLeg(std::size_t i) {
+    leg_ = i;
+    const Leg& leg = legs_[i];
+    path_ = DrivingPath(leg.path);
+    offRoadFor_ = standingFor_ = 0.0;
     if (path_.empty() || !vehicle_) {
         progress_ = stopAt_ = 0.0f;
         end(Status::OffRoad);
         return;
     }
+    const bool last = i + 1 == legs_.size();
+    target_ = last ? finalTarget_ : legEnd(path_, leg.path.back().width);
     progress_ =
         path_.nearest(transform().position(), 0.0f, std::min(path_.length(), kForwardSearch));
-    stopAt_ = path_.nearest(target.center, 0.0f, path_.length());
+    stopAt_ = last ? path_.nearest(target_.center, 0.0f, path_.length()) : path_.length();
     // Brake once well over the box: a third of the way in, at most a metre before the point.
     stopWindow_ = std::min(1.0f, boxReach() / 3.0f);
+    if (inReverse(*vehicle_) != leg.reverse && !(shift && shift(leg.reverse))) end(Status::NoGear);
+}
+
+bool RoadAutopilot::inReverse(const VehicleController& v) const {
+    return v.currentGear < 0;
+}
+
+TargetBox RoadAutopilot::legEnd(const DrivingPath& path, float width) const {
+    const glm::vec3 end = path.pointAt(path.length());
+    const glm::vec3 dir = end - path.pointAt(path.length() - 1.0f);
+    const float heading = std::atan2(dir.x, dir.z);
+    return {end, glm::angleAxis(heading, glm::vec3(0.0f, 1.0f, 0.0f)),
+            glm::vec3(width, 10.0f, legEndLength)};
 }
 
 void RoadAutopilot::cancel() {
@@ -72,7 +101,8 @@ void RoadAutopilot::everyPhysicsStep() {
         return;
     }
     if (finished(*v, pos)) return;
-    const float speed = v->speed() / kKmh;
+    // Along the way the leg goes: backing up, rolling backwards is making progress.
+    const float speed = (reversing() ? -v->speed() : v->speed()) / kKmh;
     steer(*v, pos, speed);
     const bool stopping = target_.covers(pos) && distanceToGo() <= stopWindow_;
     pedals(stopping ? 0.0f : wantedSpeed(*v, pos, speed), speed, stopping);
@@ -82,7 +112,12 @@ bool RoadAutopilot::finished(VehicleController& v, const glm::vec3& pos) {
     const double dt = engine().time().fixedDeltaTime();
     const bool standing = std::abs(v.speed()) < kStopped;
     if (standing && target_.covers(pos)) {
-        end(Status::Arrived);
+        if (leg_ + 1 == legs_.size()) {
+            end(Status::Arrived);
+        } else {
+            releaseButtons();
+            beginLeg(leg_ + 1);
+        }
         return true;
     }
     const float lateral = glm::distance(pos, path_.pointAt(progress_));
@@ -118,12 +153,25 @@ float RoadAutopilot::wheelbase(const VehicleController& v) const {
     return std::max(front - rear, 1.0f);
 }
 
+float RoadAutopilot::rearAxle(const VehicleController& v) const {
+    float rear = 1e9f;
+    for (const WheelSpec& w : v.tuning.wheels) rear = std::min(rear, w.connection.z);
+    return rear;
+}
+
+glm::vec3 RoadAutopilot::pivot(const VehicleController& v, const glm::vec3& pos) const {
+    if (!reversing()) return pos;
+    return flat(pos + transform().forward() * rearAxle(v));
+}
+
 void RoadAutopilot::steer(VehicleController& v, const glm::vec3& pos, float speed) {
-    const float reach = lookAhead + lookAheadPerSpeed * std::abs(speed);
+    const float reach =
+        reversing() ? reverseLookAhead : lookAhead + lookAheadPerSpeed * std::abs(speed);
     const glm::vec3 local =
-        transform().inverseTransformDirection(path_.pointAt(progress_ + reach) - pos);
+        transform().inverseTransformDirection(path_.pointAt(progress_ + reach) - pivot(v, pos));
     const float distance = std::max(glm::length(glm::vec2(local.x, local.z)), 0.1f);
-    // Pure pursuit: the arc through the point ahead, and the wheel angle that drives it.
+    // Pure pursuit: the arc through the point ahead, and the wheel angle that drives it. Backing
+    // up about the rear axle the two mirrorings cancel: the same angle takes the rear there.
     const float curvature = 2.0f * local.x / (distance * distance);
     const float wanted = glm::degrees(std::atan(curvature * wheelbase(v)));
     // The buttons move the wheels by one rate-limited step each physics step: turn toward the
@@ -155,13 +203,14 @@ float RoadAutopilot::turnsAhead(float speed) const {
 
 float RoadAutopilot::wantedSpeed(VehicleController& v, const glm::vec3& pos, float speed) const {
     const SpeedPlanner plan = planner();
+    const float stop = plan.approachSpeed(0.0f, distanceToGo() - stopWindow_);
+    if (reversing()) return std::min(reverseSpeed / kKmh, stop);
     const float reach = lookAhead + lookAheadPerSpeed * std::abs(speed);
     const glm::vec3 local =
         transform().inverseTransformDirection(path_.pointAt(progress_ + reach) - pos);
     const float arc = plan.arcSpeed(glm::length(local), std::atan2(local.x, local.z));
-    const float stop = plan.approachSpeed(0.0f, distanceToGo() - stopWindow_);
-    const float cap = (v.maxspeed - 2.0f) / kKmh;
-    return std::min({turnsAhead(speed), arc, stop, cap});
+    const float cap = (leg_ > 0 ? std::min(v.maxspeed, manoeuvreSpeed + 2.0f) : v.maxspeed) - 2.0f;
+    return std::min({turnsAhead(speed), arc, stop, cap / kKmh});
 }
 
 void RoadAutopilot::pedals(float wanted, float speed, bool stopping) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -18,12 +19,25 @@ class VehicleController;
 // driving buttons a player holds (the package's scripted input: gas, brake, left, right) and
 // the vehicle's own physics. Steers at a point ahead on the path, holds a cruise speed that
 // drops for the turns ahead and for the stop, and brakes to a standstill over the box.
-// Runs in the physics step before the vehicle reads its buttons; see docs/vehicle.md.
+// A drive can be several legs, each forwards or in reverse (backing into a bay, a three-point
+// turn): it stops at the end of each leg and moves the gear selector through `shift`, as a
+// player would, before the next. Runs in the physics step before the vehicle reads its buttons;
+// see docs/vehicle.md.
 class RoadAutopilot : public Behaviour {
   public:
     // NoControls: the driving buttons stopped reaching the vehicle (the mobile controls were
     // hidden or the vehicle's control was taken), so nothing it presses can drive it any more.
-    enum class Status { Idle, Driving, Arrived, OffRoad, Stuck, TimeUp, NoControls };
+    // NoGear: a leg needed the other gear and `shift` could not select it.
+    enum class Status { Idle, Driving, Arrived, OffRoad, Stuck, TimeUp, NoControls, NoGear };
+
+    // One stretch driven in one direction; in reverse the points are where the bus backs to.
+    struct Leg {
+        std::vector<PathPoint> path;
+        bool reverse = false;
+    };
+    // Puts the vehicle in reverse (true) or drive (false) the way a player does; false when
+    // that could not be done.
+    using Shift = std::function<bool(bool reverse)>;
 
     float cruiseSpeed = 40.0f;               // km/h, and never past the vehicle's own cap
     float lateralGrip = 2.5f;                // m/s² of sideways acceleration planned in turns
@@ -33,11 +47,18 @@ class RoadAutopilot : public Behaviour {
     float offRoadMargin = 1.5f;              // m past the road's edge the vehicle's centre may go,
     float offRoadSeconds = 3.0f;             // ... for this long
     float stuckSeconds = 6.0f;               // standing still this long short of the box fails
+    float reverseSpeed = 6.0f;               // km/h backing up
+    float manoeuvreSpeed = 10.0f;            // km/h on the forward legs after the first
+    float reverseLookAhead = 9.0f;           // m ahead (behind the bus) on a reverse leg
+    float legEndLength = 3.0f;               // m along the path the bus may stop in at a leg's end
     static constexpr float kStopped = 1.0f;  // km/h: slower than this is standing
 
     // Starts a drive along `path` to a stop in `target`, allowed `seconds` of game time.
     // An empty path (fewer than two points) ends at once as off the road.
     void start(const std::vector<PathPoint>& path, const TargetBox& target, double seconds);
+    // Drives `legs` in turn, each to a stop at its end, the last to a stop in `target`.
+    void start(const std::vector<Leg>& legs, const TargetBox& target, double seconds);
+    Shift shift;
     // Stops driving and lets go of the buttons; the status goes back to idle.
     void cancel();
 
@@ -46,6 +67,9 @@ class RoadAutopilot : public Behaviour {
     // Metres along the path still to the stop point (negative once past it).
     float distanceToGo() const { return stopAt_ - progress_; }
     double elapsed() const { return elapsed_; }
+    // The leg being driven, from 0.
+    std::size_t leg() const { return leg_; }
+    bool reversing() const { return legs_.empty() ? false : legs_[leg_].reverse; }
     const DrivingPath& path() const { return path_; }
 
     int executionOrder() const override { return -10; }
@@ -55,6 +79,14 @@ class RoadAutopilot : public Behaviour {
 
   private:
     SpeedPlanner planner() const { return {lateralGrip, brakingDecel}; }
+    // Sets up leg `i`: its path, where it stops, and the gear it needs.
+    void beginLeg(std::size_t i);
+    bool inReverse(const VehicleController& v) const;
+    // The box a leg other than the last stops in, around its end point.
+    TargetBox legEnd(const DrivingPath& path, float width) const;
+    // The point the wheels are steered about: the centre forwards, the rear axle backing up.
+    glm::vec3 pivot(const VehicleController& v, const glm::vec3& pos) const;
+    float rearAxle(const VehicleController& v) const;
     // Whether this step ends the drive (arrived or failed); sets the status.
     bool finished(VehicleController& v, const glm::vec3& pos);
     // Whether a button pressed now still reaches the vehicle.
@@ -71,6 +103,9 @@ class RoadAutopilot : public Behaviour {
     void press(DrivingButton button, bool on);
     void releaseButtons();
 
+    std::vector<Leg> legs_;
+    std::size_t leg_ = 0;
+    TargetBox finalTarget_;
     DrivingPath path_;
     TargetBox target_;
     double limit_ = 0.0;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace bl {
+
+class Button;
+class GameObject;
+class Image;
+class Text;
+class UiKit;
+
+// The gear selector on the driving controls: its button (operation "reverseGear", key R, pad
+// down) puts the player bus in reverse and back in drive, only while it is all but standing.
+// In reverse the gas drives backwards and the brake stops; the label shows the gear selected.
+class ReverseSwitch : public Behaviour {
+  public:
+    static constexpr float kShiftKmh = 5.0f;  // faster than this the selector does not move
+
+    // The switch as a round button under `controls`, the on-screen driving controls group.
+    static ReverseSwitch& addTo(UiKit& kit, GameObject& controls);
+
+    // Drive to reverse or back; false when there is no bus or it is moving too fast.
+    bool toggle();
+    void everyFrame() override;
+
+    Ref<Text> label;
+    Ref<Image> face;
+
+  private:
+    void show(bool reverse);
+    int shown_ = -1;
+};
+
+}  // namespace bl
