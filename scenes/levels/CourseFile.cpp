@@ -13,6 +13,10 @@ namespace {
 constexpr float kSteepest = 8.0f;  // degrees a bus climbs without its overhangs touching
 constexpr float kJoin = 0.5f;      // m between one leg's end and the next one's start
 
+std::string tenths(float v) {
+    return LevelJson::shown(std::round(v * 10.0f) / 10.0f);
+}
+
 std::string at(glm::vec2 p) {
     return "(" + LevelJson::shown(p.x) + ", " + LevelJson::shown(p.y) + ")";
 }
@@ -128,10 +132,10 @@ void CourseFile::hills(const LevelJson& top, LevelData& level, const GroundData*
                                 " m long (expected at least twice its ramp, " +
                                 LevelJson::shown(2.0f * hill.ramp) + " m)");
         if (hill.slope() > kSteepest)
-            h.member("rise").fail("ramps of " + LevelJson::shown(hill.slope()) +
+            h.member("rise").fail("ramps of " + tenths(hill.slope()) +
                                   " degrees are too steep for a bus (expected at most 8: a rise "
                                   "of at most " +
-                                  LevelJson::shown(hill.ramp * std::tan(glm::radians(kSteepest))) +
+                                  tenths(hill.ramp * std::tan(glm::radians(kSteepest))) +
                                   " m over this ramp)");
         level.hills.push_back(hill);
     }
