@@ -165,25 +165,19 @@ std::vector<PathPoint> pathOf(const std::vector<RoadPoint>& points) {
     return out;
 }
 
-// Along the road to where the manoeuvre starts, then its legs; the first leg joins the road way
-// when both go forwards.
+// Along the road to where the manoeuvre starts, a stop there, then its legs.
 std::optional<std::vector<RoadAutopilot::Leg>> manoeuvreWay(const RoadPath& road,
                                                             const Transform& bus,
                                                             const ManoeuvreData& m) {
     const glm::vec2 s = m.legs.front().points.front();
-    const glm::vec3 start{s.x, 0.0f, s.y};
-    std::vector<PathPoint> approach = pathOf(roadWay(road, bus, start));
-    if (approach.size() < 2) approach = {{bus.position(), m.legs.front().width}};
-    if (glm::distance(plan(approach.back().position), s) > kApproach) return std::nullopt;
-    std::vector<RoadAutopilot::Leg> legs;
-    if (planLength(approach) > 1.0f || !m.legs.front().reverse) legs.push_back({approach, false});
+    std::vector<PathPoint> approach = pathOf(roadWay(road, bus, {s.x, 0.0f, s.y}));
+    if (approach.size() < 2 || glm::distance(plan(approach.back().position), s) > kApproach)
+        return std::nullopt;
+    std::vector<RoadAutopilot::Leg> legs{{approach, false}};
     for (const ManoeuvreLeg& l : m.legs) {
         std::vector<PathPoint> points;
         for (glm::vec2 p : l.points) points.push_back({{p.x, 0.0f, p.y}, l.width});
-        if (!l.reverse && legs.size() == 1 && !legs.front().reverse && &l == &m.legs.front())
-            legs.front().path.insert(legs.front().path.end(), points.begin(), points.end());
-        else
-            legs.push_back({points, l.reverse});
+        legs.push_back({points, l.reverse});
     }
     return legs;
 }
@@ -221,8 +215,11 @@ std::string metres(float m) {
 // `entered`: the bus drove into the zone's trigger on the way.
 std::string outcome(const RoadAutopilot& pilot, const std::string& tag, const std::string& seconds,
                     bool entered) {
-    const std::string where =
-        place(pilot.transform().position()) + ", " + metres(pilot.distanceToGo()) + ")";
+    std::string where = place(pilot.transform().position()) + ", " + metres(pilot.distanceToGo());
+    if (pilot.legCount() > 1)
+        where += ", leg " + std::to_string(pilot.leg() + 1) + " of " +
+                 std::to_string(pilot.legCount()) + (pilot.reversing() ? " in reverse" : "");
+    where += ")";
     switch (pilot.status()) {
         case RoadAutopilot::Status::Arrived:
             return "";
