@@ -177,6 +177,21 @@ TEST_F(RoadAutopilotTest, FailsWithItsReasonAndLetsGoOfTheButtons) {
     }
 }
 
+// A bus that draws its wheels (as every bus of the game does) still knows they touch the ground,
+// so it holds itself parked on the ramp once a drive lets go of the pedals.
+TEST_F(RoadAutopilotTest, ABusDrawingItsWheelsHoldsOnTheRamp) {
+    GameObject& wheels = playerObject().createChild("wheels");
+    for (int i = 0; i < 4; ++i) wheels.createChild("wheel" + std::to_string(i));
+    player().findWheelObjects();
+    playerObject().transform().setPositionAndRotation({-120, 4.4f, 0},
+                                                      Transform::fromEuler({-8, 0, 0}));
+    runSeconds(3.0);
+    ASSERT_EQ(player().wheelsOnGround(), 4);
+    const glm::vec3 at = playerObject().transform().position();
+    runSeconds(5.0);
+    EXPECT_LT(glm::distance(at, playerObject().transform().position()), 0.05f);
+}
+
 // Backing up and turning round on the open ground beside the runway (its legs are wide: the
 // ground is clear), shifting with the gear as a player's selector would.
 class ReversingTest : public RoadAutopilotTest {
