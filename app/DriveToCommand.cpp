@@ -170,10 +170,14 @@ std::optional<std::vector<RoadAutopilot::Leg>> manoeuvreWay(const RoadPath& road
                                                             const Transform& bus,
                                                             const ManoeuvreData& m) {
     const glm::vec2 s = m.legs.front().points.front();
-    std::vector<PathPoint> approach = pathOf(roadWay(road, bus, {s.x, 0.0f, s.y}));
-    if (approach.size() < 2 || glm::distance(plan(approach.back().position), s) > kApproach)
-        return std::nullopt;
-    std::vector<RoadAutopilot::Leg> legs{{approach, false}};
+    std::vector<RoadAutopilot::Leg> legs;
+    // Standing where it starts already (a drive that stopped there), it begins at once.
+    if (glm::distance(plan(bus.position()), s) > kApproach) {
+        std::vector<PathPoint> approach = pathOf(roadWay(road, bus, {s.x, 0.0f, s.y}));
+        if (approach.size() < 2 || glm::distance(plan(approach.back().position), s) > kApproach)
+            return std::nullopt;
+        legs.push_back({approach, false});
+    }
     for (const ManoeuvreLeg& l : m.legs) {
         std::vector<PathPoint> points;
         for (glm::vec2 p : l.points) points.push_back({{p.x, 0.0f, p.y}, l.width});
@@ -264,9 +268,10 @@ glm::vec3 runDrive(const Ref<RoadAutopilot>& pilot, CommandContext& c, double se
 }
 
 std::string driveTo(const Args& a, CommandContext& c) {
-    if (a.empty() || a.size() > 2) return "usage: drive-to TAG [SECONDS]";
+    if (a.empty() || a.size() > 3) return "usage: drive-to TAG [SECONDS [LEGS]]";
     const std::string& tag = a[0];
-    const double seconds = a.size() == 2 ? NumberArgument::real(a[1]) : kDefaultSeconds;
+    const double seconds = a.size() >= 2 ? NumberArgument::real(a[1]) : kDefaultSeconds;
+    const long long legs = a.size() == 3 ? NumberArgument::whole(a[2], 1, 100) : 0;
     if (seconds <= 0.0) return "drive-to needs a time above 0 s";
     VehicleController* v = VehiclePackage::of(c.engine).playerVehicle();
     if (!v) return "no current player vehicle";
@@ -294,7 +299,13 @@ std::string driveTo(const Args& a, CommandContext& c) {
     const Ref<ZoneEntryWatch> entry(watch);
     Engine* engine = &c.engine;
     pilot->shift = [engine](bool reverse) { return shiftGear(*engine, reverse); };
-    pilot->start(best->legs, best->zone.box, seconds);
+    TargetBox box = best->zone.box;
+    if (legs > 0 && static_cast<std::size_t>(legs) < best->legs.size()) {
+        // Only the first legs: the drive ends standing where the next would begin.
+        best->legs.resize(static_cast<std::size_t>(legs));
+        box = pilot->legEnd(best->legs.back().path);
+    }
+    pilot->start(best->legs, box, seconds);
     const Ref<RoadAutopilot> drive(pilot);
     const float halfLength = v->tuning.chassisSize.z * 0.5f;
     const glm::vec3 last = runDrive(drive, c, seconds);
@@ -302,13 +313,13 @@ std::string driveTo(const Args& a, CommandContext& c) {
         return touched(best->zone.box, last, halfLength)
                    ? ""
                    : "'" + tag + "' not reached: the bus was taken away at " + place(last);
-    return outcome(*drive, tag, a.size() == 2 ? a[1] : "120", entry && entry->entered());
+    return outcome(*drive, tag, a.size() >= 2 ? a[1] : "120", entry && entry->entered());
 }
 
 }  // namespace
 
 void DriveToCommand::registerWith(AutomationDriver& driver) {
-    driver.addCommand("drive-to", "drive-to TAG [SECONDS]", driveTo);
+    driver.addCommand("drive-to", "drive-to TAG [SECONDS [LEGS]]", driveTo);
 }
 
 }  // namespace bl

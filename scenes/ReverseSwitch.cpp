@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/UiKit.h"
@@ -54,6 +55,21 @@ void ReverseSwitch::show(bool reverse) {
     shown_ = reverse;
     if (label) label->setText(reverse ? "GEAR R" : "GEAR D");
     if (face) face->setColor(reverse ? kReverse : kDrive);
+    lookBehind(reverse);
+}
+
+void ReverseSwitch::lookBehind(bool reverse) {
+    auto* camera = engine().findObjectOfType<VehicleCamera>();
+    if (!camera) return;
+    if (reverse && viewBefore_ < 0) {
+        viewBefore_ = static_cast<int>(camera->mode);
+        camera->mode = VehicleCamera::Mode::Top;
+    } else if (!reverse && viewBefore_ >= 0) {
+        // Back to the view the player had, unless something else changed it meanwhile.
+        if (camera->mode == VehicleCamera::Mode::Top)
+            camera->mode = static_cast<VehicleCamera::Mode>(viewBefore_);
+        viewBefore_ = -1;
+    }
 }
 
 }  // namespace bl

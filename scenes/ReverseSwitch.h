@@ -14,6 +14,8 @@ class UiKit;
 // The gear selector on the driving controls: its button (operation "reverseGear", key R, pad
 // down) puts the player bus in reverse and back in drive, only while it is all but standing.
 // In reverse the gas drives backwards and the brake stops; the label shows the gear selected.
+// While in reverse the vehicle camera looks down from above, as a reversing camera would: the
+// chase view behind the bus faces away from where it goes.
 class ReverseSwitch : public Behaviour {
   public:
     static constexpr float kShiftKmh = 5.0f;  // faster than this the selector does not move
@@ -30,7 +32,9 @@ class ReverseSwitch : public Behaviour {
 
   private:
     void show(bool reverse);
+    void lookBehind(bool reverse);
     int shown_ = -1;
+    int viewBefore_ = -1;  // the camera's mode before reverse, while in reverse
 };
 
 }  // namespace bl

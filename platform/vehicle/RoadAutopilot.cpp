@@ -90,7 +90,7 @@ void RoadAutopilot::beginLeg(std::size_t i) {
         end(Status::OffRoad);
         return;
     }
-    target_ = last ? finalTarget_ : legEnd(drawn, leg.path.back().width);
+    target_ = last ? finalTarget_ : legEnd(leg.path);
     progress_ =
         path_.nearest(transform().position(), 0.0f, std::min(path_.length(), kForwardSearch));
     stopAt_ = last ? path_.nearest(target_.center, 0.0f, path_.length()) : drawn.length();
@@ -103,7 +103,9 @@ bool RoadAutopilot::inReverse(const VehicleController& v) const {
     return v.currentGear < 0;
 }
 
-TargetBox RoadAutopilot::legEnd(const DrivingPath& path, float width) const {
+TargetBox RoadAutopilot::legEnd(const std::vector<PathPoint>& points) const {
+    const DrivingPath path(points);
+    const float width = points.empty() ? 0.0f : points.back().width;
     const glm::vec3 end = path.pointAt(path.length());
     const glm::vec3 dir = end - path.pointAt(path.length() - 1.0f);
     const float heading = std::atan2(dir.x, dir.z);

@@ -61,6 +61,8 @@ class RoadAutopilot : public Behaviour {
     void start(const std::vector<PathPoint>& path, const TargetBox& target, double seconds);
     // Drives `legs` in turn, each to a stop at its end, the last to a stop in `target`.
     void start(const std::vector<Leg>& legs, const TargetBox& target, double seconds);
+    // The box a leg other than the last stops in, around its end point.
+    TargetBox legEnd(const std::vector<PathPoint>& path) const;
     Shift shift;
     // Stops driving and lets go of the buttons; the status goes back to idle.
     void cancel();
@@ -86,8 +88,6 @@ class RoadAutopilot : public Behaviour {
     // Sets up leg `i`: its path, where it stops, and the gear it needs.
     void beginLeg(std::size_t i);
     bool inReverse(const VehicleController& v) const;
-    // The box a leg other than the last stops in, around its end point.
-    TargetBox legEnd(const DrivingPath& path, float width) const;
     bool manoeuvring() const { return leg_ > 0 || reversing(); }
     // The point the wheels are steered about: the centre on the road, the rear axle manoeuvring.
     glm::vec3 pivot(const VehicleController& v, const glm::vec3& pos) const;
