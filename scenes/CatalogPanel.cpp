@@ -29,7 +29,7 @@ using ItemOp = void (Catalog::*)(int);
 constexpr int kKinds = 7, kItems = Catalog::kItems;
 constexpr float kWidth = 1840.0f, kPitch = 250.0f;
 constexpr glm::vec2 kOption{200, 150};
-constexpr float kOptionsTop = 130.0f, kNoticeTop = 350.0f;
+constexpr float kOptionsTop = 130.0f, kNoticeTop = 340.0f;
 
 // In the order the catalogue walks its kinds.
 struct Kind {
@@ -133,7 +133,7 @@ void option(UiKit& kit, Catalog& c, GameObject& options, int kind, int n,
 // Lock notice n: pops up under option n with its unlock button and a way to dismiss it.
 void notice(UiKit& kit, Catalog& c, GameObject& locks, int kind, int n) {
     const Kind& k = kKindTable[static_cast<std::size_t>(kind)];
-    const glm::vec2 size{400, 220};
+    const glm::vec2 size{400, 230};
     const float centre = optionX(n) + kOption.x / 2.0f - kWidth / 2.0f;
     const float limit = kWidth / 2.0f - size.x / 2.0f - 10.0f;
     GameObject& box = kit.panel(locks, k.word + std::string("lock") + std::to_string(n), {0.5f, 0},
@@ -146,18 +146,18 @@ void notice(UiKit& kit, Catalog& c, GameObject& locks, int kind, int n) {
     pop.to = glm::vec4(1.0f);
     pop.duration = 0.25;
     kit.label(box, "locked", std::string(k.caption) + " " + std::to_string(n + 1) + " is locked",
-              {0.5f, 0}, {0, 20}, {360, 56}, 36.0f, true);
+              {0.5f, 0}, {0, 14}, {360, 52}, 36.0f, true);
     const int price = prices(c, kind)[static_cast<std::size_t>(n)];
     kit.label(box, "price",
               price == 0 ? "Free to unlock" : std::to_string(price) + " catalogue coins", {0.5f, 0},
-              {0, 80}, {360, 50}, 32.0f)
+              {0, 68}, {360, 44}, 30.0f)
         .setColor(kit.palette().accent);
-    Button& unlock = kit.button(box, "unlock", "Unlock", {0, 1}, {20, -20}, {190, 84});
+    Button& unlock = kit.button(box, "unlock", "Unlock", {0, 1}, {20, -16}, {190, 80});
     const ItemOp op = k.buy;
     const std::string buyName = std::string("Buy_") + (kind == 0 ? "Curtains" : k.word);
     unlock.bind<Catalog>(c, buyName, std::to_string(n),
                          [op](Catalog& cat, const std::string& a) { (cat.*op)(std::stoi(a)); });
-    Button& dismiss = kit.button(box, "dismiss", "Not now", {1, 1}, {-20, -20}, {160, 84});
+    Button& dismiss = kit.button(box, "dismiss", "Not now", {1, 1}, {-20, -16}, {160, 80});
     dismiss.bind<Catalog>(c, "Off_Lock", "",
                           [](Catalog& cat, const std::string&) { cat.Off_Lock(); });
     box.setActive(false);

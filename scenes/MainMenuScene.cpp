@@ -406,7 +406,7 @@ void firstRunPages(Build& ui) {
 
 void customizationPages(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& shop = safePage(ui, "customizationpanel", {1640, 700}, menuBanners());
+    GameObject& shop = safePage(ui, "customizationpanel", {1840, 900}, menuBanners(), false, true);
     shop.setActive(false);
     m.customizationpanel = &shop;
     title(ui, shop, "Customize");

@@ -162,8 +162,10 @@ void bottomBar(UiKit& kit, Shop& shop, GameObject& page, MainmenuScript& menu) {
     done.gameObject().setActive(false);
     shop.SelectBTN = &done.gameObject();
     GameObject& box = kit.panel(page, "shopcoins", {1, 0}, {0, 0}, {420, 90});
-    Text& coins = kit.label(box, "coins", "0", {0.5f, 0.5f}, {0, 0}, {380, 60}, 40.0f, true);
-    coins.setColor(kit.palette().accent);
+    kit.label(box, "coinicon", "COINS", {0, 0.5f}, {20, 0}, {140, 60}, 30.0f, true)
+        .setColor(kit.palette().accent);
+    Text& coins = kit.label(box, "coins", "0", {1, 0.5f}, {-20, 0}, {250, 60}, 40.0f, true);
+    coins.setAlignment(Text::Align::Right);
     menu.coins.emplace_back(coins);
 }
 
