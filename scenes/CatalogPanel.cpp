@@ -237,9 +237,8 @@ Button& menuButton(UiKit& kit, GameObject& page, MainmenuScript& menu, const std
     return b;
 }
 
-// The screen around the panel: bus arrows, "Drive", open and close, the balance.
-void surroundings(UiKit& kit, Catalog& c, CatalogView& view, GameObject& page,
-                  MainmenuScript& menu) {
+// The title, the browsed bus and the catalogue's own balance.
+void header(UiKit& kit, CatalogView& view, GameObject& page) {
     kit.label(page, "title", "Catalogue", {0.5f, 0}, {0, 0}, {1000, 100}, 70.0f, true);
     view.busName = &kit.label(page, "busname", "", {0.5f, 0}, {0, 95}, {900, 56}, 40.0f, true);
     view.busName->setColor(kit.palette().accent);
@@ -247,6 +246,11 @@ void surroundings(UiKit& kit, Catalog& c, CatalogView& view, GameObject& page,
     kit.label(box, "coinsword", "CATALOGUE COINS", {0.5f, 0}, {0, 10}, {380, 40}, 26.0f, true)
         .setColor(kit.palette().accent);
     view.coins = &kit.label(box, "TotalCoins", "0", {0.5f, 1}, {0, -8}, {380, 56}, 40.0f, true);
+}
+
+// The screen's bus arrows and "Drive", which the catalogue hides while it is open.
+void busControls(UiKit& kit, Catalog& c, CatalogView& view, GameObject& page,
+                 MainmenuScript& menu) {
     c.NextBus = &menuButton(kit, page, menu, "leftbus", ">", {1, 0.5f}, {0, -40}, {140, 160},
                             &MainmenuScript::leftbus)
                      .gameObject();
@@ -257,25 +261,35 @@ void surroundings(UiKit& kit, Catalog& c, CatalogView& view, GameObject& page,
     Ref<GameObject> screen(page);
     drive.bind<MainmenuScript>(menu, "cataloguedrive", "",
                                [screen](MainmenuScript& m, const std::string&) {
-                                   // Choosing the bus leaves for the mode panel, as the garage's
-                                   // own select does.
+                                   // Off to the mode panel, as the garage's own select goes.
                                    screen->setActive(false);
                                    m.selectbus();
                                });
     c.PlayGame = &drive.gameObject();
     view.drive = &drive;
-    Button& open =
-        kit.button(page, "Customization_Button", "Open catalogue", {0.5f, 1}, {0, 0}, {400, 100});
-    open.bind<Catalog>(c, "Customization_Click", "",
-                       [](Catalog& cat, const std::string&) { cat.Customization_Click(); });
-    c.Customization_Button = &open.gameObject();
-    Button& close = kit.button(page, "CloseCustomization_Button", "Close catalogue", {0.5f, 1},
-                               {0, 0}, {400, 100});
-    close.bind<Catalog>(c, "CloseCustomization_Click", "",
-                        [](Catalog& cat, const std::string&) { cat.CloseCustomization_Click(); });
-    close.gameObject().setActive(false);
-    c.CloseCustomization_Button = &close.gameObject();
-    view.closeButton = &close.gameObject();
+}
+
+// A button named as the catalogue's field for it, bound to the operation `op` named `name`.
+Button& catalogButton(UiKit& kit, GameObject& page, Catalog& c, const std::string& field,
+                      const std::string& name, const std::string& label, void (Catalog::*op)()) {
+    Button& b = kit.button(page, field, label, {0.5f, 1}, {0, 0}, {400, 100});
+    b.bind<Catalog>(c, name, "", [op](Catalog& cat, const std::string&) { (cat.*op)(); });
+    return b;
+}
+
+// "Open catalogue" and "Close catalogue" share one place; one shows at a time.
+void openClose(UiKit& kit, Catalog& c, CatalogView& view, GameObject& page) {
+    c.Customization_Button =
+        &catalogButton(kit, page, c, "Customization_Button", "Customization_Click",
+                       "Open catalogue", &Catalog::Customization_Click)
+             .gameObject();
+    GameObject& close =
+        catalogButton(kit, page, c, "CloseCustomization_Button", "CloseCustomization_Click",
+                      "Close catalogue", &Catalog::CloseCustomization_Click)
+            .gameObject();
+    close.setActive(false);
+    c.CloseCustomization_Button = &close;
+    view.closeButton = &close;
 }
 
 }  // namespace
@@ -285,7 +299,9 @@ VehicleCustomization& CatalogPanel::build(UiKit& kit, GameObject& page, Mainmenu
     // scene's first frame, before the screen can first be opened.
     Catalog& c = page.parent()->createChild("VehicleCustomization").addComponent<Catalog>();
     CatalogView& view = page.addComponent<CatalogView>();
-    surroundings(kit, c, view, page, menu);
+    header(kit, view, page);
+    busControls(kit, c, view, page, menu);
+    openClose(kit, c, view, page);
     slidingPanel(kit, c, view, page);
     GarageSubPage::back(kit, page, *menu.garage, "cataloguetogarage");
     GarageSubPage::opener(kit, *menu.garage, page, "garagetocatalogue", "Catalogue", {0, 0},
