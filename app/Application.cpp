@@ -25,6 +25,7 @@
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/rewards/WallClock.h"
 #include "platform/services/ServiceClockSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
@@ -75,6 +76,7 @@ bool Application::installServices(Engine& engine) const {
     MessagingSettings messaging;
     messaging.clock = clock;
     engine.provideService(std::make_unique<Messaging>(engine.prefs(), engine.log(), messaging));
+    engine.provideService<RewardClock>(std::make_unique<WallClock>());
     // Headless runs outpace real time: the stand-ins' clocks follow the frames instead, so
     // their reports come after the same game time in every run.
     if (options_.headless) {

@@ -23,10 +23,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdPlacements.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/CatalogPanel.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
+#include "scenes/ProfilePanel.h"
+#include "scenes/RewardPanels.h"
 #include "scenes/SelectorPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiKit.h"
@@ -140,6 +143,7 @@ void mainPage(Build& ui) {
                  {500, 60}, 28.0f);
     m.boarding_button = {Ref<GameObject>(boarding)};
     m.un_boarding_button = {Ref<GameObject>(unboarding)};
+    AdPlacements::menuPromotions(ui.kit, page, m);
 }
 
 // ---- garage -----------------------------------------------------------------------------
@@ -385,23 +389,8 @@ void firstRunPages(Build& ui) {
     GameObject& cover = ui.kit.page(ui.canvas, "load", true);
     cover.setActive(false);
     m.load = &cover;
-    GameObject& daily = safePage(ui, "Daily_Reward", {1000, 560}, menuBanners());
-    daily.setActive(false);
-    m.Daily_Reward = &daily;
-    GameObject& box = ui.kit.panel(daily, "rewardbox", {0.5f, 0.5f}, {0, 0}, {1000, 560});
-    ui.kit.label(box, "rewardtitle", "Welcome aboard!", {0.5f, 0}, {0, 50}, {900, 100}, 70.0f, true)
-        .setColor(ui.kit.palette().accent);
-    const std::string grant = "Here are " + std::to_string(Menu::kFirstRunCoins) +
-                              " coins to start with, and the " +
-                              BusPrefabs::displayName(m.currentcar) + " is yours to drive.";
-    ui.kit.label(box, "rewardtext", grant, {0.5f, 0}, {0, 170}, {880, 160}, 42.0f);
-    Button& go = ui.kit.button(box, "closedailyreward", "Continue", {0.5f, 1}, {0, -50});
-    Ref<GameObject> dailyRef(daily), coverRef(cover), mainRef(m.Mainmenu);
-    go.bind("closedailyreward", "", [dailyRef, coverRef, mainRef](const std::string&) {
-        dailyRef->setActive(false);
-        coverRef->setActive(false);
-        mainRef->setActive(true);
-    });
+    RewardPanels::build(ui.kit, ui.canvas, m, menuBanners());
+    ProfilePanel::build(ui.kit, ui.canvas, m, menuBanners());
 }
 
 void customizationPages(Build& ui) {
@@ -487,7 +476,6 @@ void declarePanels(Menu& m) {
     declarePanel(*m.exit, "exitexit");
     declarePanel(*m.customizationpanel, "backfromcustomization");
     declarePanel(*m.comingsoon, "endcomingsoon");
-    declarePanel(*m.Daily_Reward, "closedailyreward");
     declarePanel(*m.loading, "");
 }
 
