@@ -8,6 +8,7 @@
 #include "app/DriveToCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LibraryLogRoute.h"
+#include "app/MaterialCommands.h"
 #include "app/PhysicsCommands.h"
 #include "app/PrefCheckpointSystem.h"
 #include "app/RenderCommands.h"
@@ -37,6 +38,7 @@ void Application::registerCommands(AutomationDriver& driver) {
     PhysicsCommands::registerAll(driver);
     DriveToCommand::registerWith(driver);
     RenderCommands::registerAll(driver);
+    MaterialCommands::registerAll(driver);
     Engine& e = driver.context().engine;
     ServiceCommands::registerAll(driver, e.service<AdNetwork>(), e.service<Analytics>(),
                                  e.service<Messaging>());

@@ -26,6 +26,7 @@
 #include "scenes/EngineButton.h"
 #include "scenes/FuelGauge.h"
 #include "scenes/GearLever.h"
+#include "scenes/ReverseSwitch.h"
 #include "scenes/Speedometer.h"
 #include "scenes/UiKit.h"
 
@@ -294,6 +295,7 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     gps.rcccanvas = controls;
     Build ui{kit, gps, dm, kit.canvas(scene, "Canvas", 1)};
     dm.controlbutton = DrivingControlsHud::build(kit, controls, gps.engine().prefs()).gameObject();
+    ReverseSwitch::addTo(kit, *dm.controlbutton);
     speedAndGears(ui);
     lives(ui);
     minimapFrame(ui);

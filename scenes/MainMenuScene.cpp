@@ -25,10 +25,12 @@
 #include "platform/ui/Text.h"
 #include "scenes/AdPlacements.h"
 #include "scenes/BusPrefabs.h"
+#include "scenes/CatalogPanel.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
 #include "scenes/ProfilePanel.h"
 #include "scenes/RewardPanels.h"
+#include "scenes/SelectorPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiKit.h"
 #include "shell/SaveKeys.h"
@@ -393,11 +395,17 @@ void firstRunPages(Build& ui) {
 
 void customizationPages(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& shop = safePage(ui, "customizationpanel", {1640, 700}, menuBanners());
+    GameObject& shop = safePage(ui, "customizationpanel", {1840, 900}, menuBanners(), false, true);
     shop.setActive(false);
     m.customizationpanel = &shop;
     title(ui, shop, "Customize");
     ShopPanel::build(ui.kit, ui.canvas, shop, m);
+    GameObject& board = safePage(ui, "selectorpanel", {1840, 900}, menuBanners(), false, true);
+    board.setActive(false);
+    SelectorPanel::build(ui.kit, board, m);
+    GameObject& catalogue = safePage(ui, "cataloguepanel", {1840, 900}, menuBanners(), false, true);
+    catalogue.setActive(false);
+    CatalogPanel::build(ui.kit, catalogue, m);
     GameObject& soon = safePage(ui, "comingsoon", {800, 300}, menuBanners(), true);
     soon.setActive(false);
     m.comingsoon = &soon;
@@ -458,6 +466,10 @@ void declarePanel(GameObject& page, const std::string& back) {
 void declarePanels(Menu& m) {
     declarePanel(*m.Mainmenu, "toexit");
     declarePanel(*m.garage, "garagetomain");
+    // The bus arrows take the focus first, before the screens listed above them.
+    for (Button* b : m.garage->getComponentsInChildren<Button>(true))
+        if (b->operation() == "rightbus")
+            m.garage->getComponent<FocusPanel>()->remember(&b->gameObject());
     declarePanel(*m.mode, "exitmode");
     for (const auto& levels : m.levelspanel) declarePanel(*levels, "exitlevel");
     declarePanel(*m.setting, "exitsetting");
