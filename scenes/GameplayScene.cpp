@@ -22,6 +22,7 @@
 #include "scenes/GameplayBuses.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLevels.h"
+#include "scenes/GameplayMinimap.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/ManagerObjects.h"
 #include "shell/SaveKeys.h"
@@ -133,6 +134,7 @@ void GameplayScene::build(Scene& scene) {
     introCamera(scene, gps, start);
     vehicleCamera(scene, gps, dm, start);
     courseStarters(scene, gps);
+    GameplayMinimap::build(scene, gps, dm, start);
 }
 
 }  // namespace bl
