@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/levels/AmbientBuilder.h"
 #include "scenes/levels/EnvironmentDressing.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/LevelLayout.h"
@@ -197,6 +198,7 @@ LevelLayout& LevelBuilder::build(const LevelData& level, GameObject& levelRoot, 
     paths(level, levelRoot, context);
     coins(level, levelRoot, meshes);
     zones(level, levelRoot, context, meshes);
+    AmbientBuilder::build(level.ambient, levelRoot, engine, level.file);
     LevelLayout& layout = levelRoot.addComponent<LevelLayout>();
     layout.file = level.file;
     layout.objective = level.objective;
@@ -209,7 +211,6 @@ LevelLayout& LevelBuilder::build(const LevelData& level, GameObject& levelRoot, 
 
 void LevelBuilder::buildEnvironment(const EnvironmentData& env, GameObject& envRoot,
                                     Engine& engine) {
-    (void)engine;
     LevelMeshes meshes;
     EnvironmentDressing::ground(env, envRoot, meshes);
     if (!env.roads.empty()) road(envRoot, env.roads, env.roads.size(), meshes);
@@ -217,6 +218,7 @@ void LevelBuilder::buildEnvironment(const EnvironmentData& env, GameObject& envR
     EnvironmentDressing::skyline(env, envRoot, meshes);
     props(env.props, envRoot, nullptr, meshes);
     EnvironmentDressing::sun(env, envRoot);
+    AmbientBuilder::build(env.ambient, envRoot, engine, env.file);
 }
 
 }  // namespace bl

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/levels/AmbientData.h"
 #include "scenes/levels/PathData.h"
 #include "scenes/levels/Placement.h"
 #include "scenes/levels/PropData.h"
@@ -29,6 +30,7 @@ struct LevelData {
     std::vector<glm::vec3> coins;
     std::vector<PropData> props;
     std::vector<PathData> paths;
+    AmbientData ambient;
 };
 
 }  // namespace bl

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "scenes/levels/AmbientFile.h"
 #include "scenes/levels/FileText.h"
 #include "scenes/levels/LevelParts.h"
 #include "scenes/levels/ZoneKinds.h"
@@ -204,7 +205,7 @@ void onGround(const LevelJson& top, const LevelData& level, const GroundData& gr
 
 void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     top.only({"format", "environment", "objective", "instruction", "spawn", "roads", "zones",
-              "traffic", "coins", "props", "paths"});
+              "traffic", "coins", "props", "paths", "ambient"});
     LevelParts::format(top);
     level.environment = top.integer("environment");
     if (level.environment < 0 || level.environment >= kEnvironments)
@@ -231,6 +232,8 @@ void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     names(top, level, objects);
     for (std::size_t i = 0; i < zones.size(); ++i)
         behaviourFields(zones[i], level.zones[i], objects);
+    if (top.has("ambient"))
+        level.ambient = AmbientFile::read(top.object("ambient"), ground, objects);
     if (env) {
         onGround(top, level, env->ground);
         level.sharedRoads = env->roads;
