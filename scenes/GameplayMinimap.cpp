@@ -16,12 +16,16 @@
 #include "platform/minimap/MapProfile.h"
 #include "platform/minimap/MinimapDisplay.h"
 #include "platform/minimap/MinimapNavigation.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/MinimapImage.h"
 #include "scenes/SceneLayers.h"
+#include "scenes/levels/LevelCatalog.h"
+#include "shell/SaveKeys.h"
 
 namespace bl {
 
@@ -60,14 +64,26 @@ std::shared_ptr<MapProfile> profile(const char* name, float radius, const glm::v
     return p;
 }
 
-// One per mode: the town, the parking lot (doubling as the wider town map), the school ground
-// and the race circuit; every place is 400 m or less across around the origin.
-void profiles(destroyme& dm) {
+// The second district drawn as a map image, over its ground. Only the route mode shows it (the
+// parking mode's minimap is hidden), so other modes keep the live render and skip the file.
+void drawnMap(Engine& engine, MapProfile& p) {
+    if (engine.prefs().getInt(SaveKeys::kMode) != 0) return;
+    const auto env = LevelCatalog::install(engine).loadEnvironment(1, engine.log());
+    if (!env) return;
+    p.mapImage = MinimapImage::of(*env, "minimap_" + env->file);
+    p.worldMin = env->ground.center - 0.5f * env->ground.size;
+    p.worldMax = env->ground.center + 0.5f * env->ground.size;
+}
+
+// One per mode: the town, the parking lot (doubling as the second district's map), the school
+// ground and the race circuit; every place is 400 m or less across around the origin.
+void profiles(Engine& engine, destroyme& dm) {
     const float r = GameplayMinimap::kViewRadius;
     dm.profile = {profile("town", r, {0.35f, 0.37f, 0.38f, 1}),
-                  profile("town wide", r, {0.3f, 0.32f, 0.34f, 1}),
+                  profile("town map", r, {0.3f, 0.32f, 0.34f, 1}),
                   profile("school", r, {0.3f, 0.45f, 0.28f, 1}),
                   profile("race", r, {0.3f, 0.45f, 0.28f, 1})};
+    drawnMap(engine, *dm.profile[1]);
 }
 
 Camera& minimapCamera(Scene& scene) {
@@ -154,7 +170,7 @@ void layers(Scene& scene, GameplayScript& gps) {
 
 void GameplayMinimap::build(Scene& scene, GameplayScript& gps, destroyme& dm,
                             const Placement& start) {
-    profiles(dm);
+    profiles(scene.engine(), dm);
     GameObject& system = scene.createRoot("MinimapSystem");
     MinimapNavigation& nav = system.addComponent<MinimapNavigation>();
     system.addComponent<MinimapSetup>().navigation = nav;
