@@ -39,17 +39,31 @@ Keys hold(glm::vec3 v) {
     return {{0.0f, v}, {1.0f, v}};
 }
 
-// The body and head move together (they share the figure's origin at its feet).
+bool resting(const Keys& keys) {
+    for (const auto& k : keys)
+        if (k.value != glm::vec3(0.0f)) return false;
+    return true;
+}
+
+// The body and head move together under "upper" (at the figure's feet). A track that would
+// only hold the rest pose is left out: every track costs a sample on every frame.
 void upper(AnimationClip& c, const Keys& position, const Keys& euler) {
-    for (const char* part : {"body", "head"}) {
-        c.track(part, P::Position, position);
-        c.track(part, P::Euler, euler);
-    }
+    if (!resting(position)) c.track("upper", P::Position, position);
+    if (!resting(euler)) c.track("upper", P::Euler, euler);
 }
 
 void legs(AnimationClip& c, const Keys& left, const Keys& right) {
-    c.track("legL", P::Euler, left);
-    c.track("legR", P::Euler, right);
+    if (!resting(left)) c.track("legL", P::Euler, left);
+    if (!resting(right)) c.track("legR", P::Euler, right);
+}
+
+// Puts the stops' figure's body and head under one "upper" part the clips move.
+GameObject& figure(GameObject& parent, const std::string& name, const StopPeople::Look& look) {
+    GameObject& p = StopPeople::person(parent, name, look);
+    GameObject& up = p.createChild("upper");
+    for (const char* part : {"body", "head"})
+        if (GameObject* g = p.findChild(part)) g->setParent(&up, false);
+    return p;
 }
 
 Clip make(const char* name) {
@@ -120,7 +134,7 @@ std::vector<Clip> soldierClips() {
 }  // namespace
 
 GameObject& AmbientPeople::bystander(GameObject& parent, const std::string& name, int look) {
-    GameObject& p = StopPeople::person(parent, name, kLooks[look % std::size(kLooks)]);
+    GameObject& p = figure(parent, name, kLooks[look % std::size(kLooks)]);
     Animator& a = p.addComponent<Animator>();
     for (Clip& c : bystanderStates()) a.addState(c->name(), c);
     SceneLayers::setLayer(p, SceneLayers::kPeople);
@@ -128,7 +142,7 @@ GameObject& AmbientPeople::bystander(GameObject& parent, const std::string& name
 }
 
 GameObject& AmbientPeople::soldier(GameObject& parent, const std::string& name) {
-    GameObject& p = StopPeople::person(parent, name, kSoldier);
+    GameObject& p = figure(parent, name, kSoldier);
     AnimationPlayer& a = p.addComponent<AnimationPlayer>();
     for (Clip& c : soldierClips()) a.addClip(c);
     SceneLayers::setLayer(p, SceneLayers::kPeople);

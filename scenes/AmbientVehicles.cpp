@@ -74,6 +74,9 @@ AmbientVehicles::Made AmbientVehicles::bus(GameObject& parent, const std::string
     GameObject& g = parent.createChild(name);
     GameObject& shell = BusPrefabs::build(g, look % BusPrefabs::kCount);
     shell.transform().setLocalPosition({0.0f, -kLaneHeight, 0.0f});
+    // Nobody looks inside a passing bus: its interior and wheel would only cost draw work.
+    for (const char* inside : {"interior", "steering"})
+        if (GameObject* g = shell.findChild(inside)) g->setActive(false);
     const glm::vec3 size = BusPrefabs::bodySize(look % BusPrefabs::kCount);
     body(g, kBusMass, {size.x, size.y, size.z});
     Made made{&g, {}};

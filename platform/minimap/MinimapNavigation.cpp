@@ -80,8 +80,10 @@ void MinimapNavigation::startUp() {
 void MinimapNavigation::placeCamera() {
     if (!minimapCamera || !mapProfile->liveRender()) return;
     Camera& cam = *minimapCamera;
-    // Drawing a map nobody sees is wasted work: the camera draws only while the display shows.
-    cam.setEnabled(!display || display->activeInHierarchy());
+    // Drawing a map nobody sees is wasted work: the camera draws only while the display shows,
+    // and a map at half the frame rate is as readable.
+    const bool shown = !display || display->activeInHierarchy();
+    cam.setEnabled(shown && (++frames_ % kDrawEvery) == 0);
     Transform& t = cam.transform();
     t.setPosition({reading_.center.x, mapProfile->cameraHeight, reading_.center.y});
     t.setEulerAngles({90.0f, 0.0f, 0.0f});  // straight down, north at the top

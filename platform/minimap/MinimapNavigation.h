@@ -25,6 +25,7 @@ class MinimapNavigation : public Behaviour {
     static constexpr int kExecutionOrder = 50;  // after the game's own minimap set-up
     static constexpr int kRenderSize = 256;
     static constexpr float kMarkerRim = 0.9f;  // where a target beyond the rim is shown
+    static constexpr int kDrawEvery = 2;       // the live map is drawn on every second frame
 
     std::shared_ptr<MapProfile> mapProfile;
     Ref<GameObject> playerTransform;
@@ -53,6 +54,7 @@ class MinimapNavigation : public Behaviour {
     MinimapReading reading_;
     std::shared_ptr<Texture> texture_;
     bool started_ = false;
+    long frames_ = 0;
 };
 
 }  // namespace bl

@@ -146,12 +146,19 @@ TEST_F(MinimapStartTest, ALiveProfileDrawsItsLayersFromAboveIntoATextureNorthUp)
     EXPECT_GT(east.x, 128.0f);
     EXPECT_NEAR(east.y, 128.0f, 0.5f);
     auto& render = *engine->system<RenderSystem>();
-    render.render();
-    EXPECT_EQ(render.lastStats().cameras, 1);
-    mapShown->setActive(false);  // a hidden minimap draws nothing
-    step();
-    render.render();
-    EXPECT_EQ(render.lastStats().cameras, 0);
+    int drawn = 0;
+    for (int i = 0; i < 4; ++i) {
+        step();
+        render.render();
+        drawn += render.lastStats().cameras;
+    }
+    EXPECT_EQ(drawn, 4 / MinimapNavigation::kDrawEvery);  // on every second frame
+    mapShown->setActive(false);                           // a hidden minimap draws nothing
+    for (int i = 0; i < 4; ++i) {
+        step();
+        render.render();
+        EXPECT_EQ(render.lastStats().cameras, 0);
+    }
 }
 
 TEST_F(MinimapStartTest, AMapImageProfileNeedsNoCameraAndTheSameReading) {
