@@ -18,12 +18,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/vehicle/DrivingPedal.h"
 #include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "scenes/DrivingControlsHud.h"
 #include "scenes/Speedometer.h"
-#include "scenes/TouchPedal.h"
 #include "scenes/UiKit.h"
 #include "shell/SaveKeys.h"
 
@@ -42,19 +41,7 @@ struct Build {
     GameObject& canvas;
 };
 
-// Labels of small buttons shrink so the longest word fits.
-void fitLabel(Button& b, glm::vec2 size) {
-    if (GameObject* label = b.gameObject().findChild("Text"))
-        if (auto* t = label->getComponent<Text>())
-            t->setFontSize(std::min(
-                size.y * 0.38f,
-                size.x * 1.6f / static_cast<float>(std::max<std::size_t>(t->text().size(), 1))));
-}
-
 constexpr glm::vec2 kCanvas{1920, 1080};
-
-// Left of this the bottom-left rectangle banner may show.
-constexpr float kRectangleRight = 790.0f;
 
 template <class T>
 Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op,
@@ -65,91 +52,14 @@ Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op
     return b;
 }
 
-// A round button whose label fits its width.
 Button& roundButton(Build& ui, GameObject& parent, const std::string& name,
                     const std::string& label, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    Button& b = ui.kit.button(parent, name, label, anchor, pos, size);
-    b.gameObject().getComponent<Image>()->setSprite(ui.kit.circle());
-    fitLabel(b, size);
-    return b;
+    return DrivingControlsHud::roundButton(ui.kit, parent, name, label, anchor, pos, size);
 }
 
-// ---- driving controls -------------------------------------------------------------------
-
-struct PedalPlace {
-    const char* label;
-    glm::vec2 anchor;
-    glm::vec2 pos;
-    glm::vec2 size;
-};
-
-void touchPedal(Build& ui, DrivingPedal& pedal, const PedalPlace& at, bool round) {
-    GameObject& g = pedal.gameObject();
-    g.addComponent<RectTransform>().place(at.anchor, at.pos, at.size, at.anchor);
-    Button& touch = round ? roundButton(ui, g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size)
-                          : ui.kit.button(g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size);
-    fitLabel(touch, at.size);
-    // See-through, so the road shows under the player's thumbs.
-    Image& face = *touch.gameObject().getComponent<Image>();
-    face.setColor(face.color() * glm::vec4(1, 1, 1, 0.6f));
-    TouchPedal& hold = g.addComponent<TouchPedal>();
-    hold.touch = touch;
-    hold.pedal = pedal;
-}
-
-void hidePedal(const Ref<DrivingPedal>& pedal) {
-    if (pedal) pedal->gameObject().setActive(false);
-}
-
-// Standard: steering just right of the rectangle banner, pedals at the right edge; the
-// alternative layout swaps the two clusters.
 void drivingControls(Build& ui, GameObject& controlsCanvas) {
-    GameObject& group = controlsCanvas.createChild("controlbutton");
-    group.addComponent<RectTransform>().stretch();
-    MobileDrivingControls& c = MobileDrivingControls::addTo(group);
-    ui.dm.controlbutton = group;
-    const PrefStore& prefs = ui.gps.engine().prefs();
-    const int type = prefs.getInt(SaveKeys::kControl);
-    const bool swapped = prefs.getInt(SaveKeys::kControl2) == 1;
-    const glm::vec2 left{0, 1}, right{1, 1};
-    const glm::vec2 steerAt = swapped ? right : left, pedalsAt = swapped ? left : right;
-    const float steerX = swapped ? -40.0f : kRectangleRight,
-                pedalX = swapped ? kRectangleRight : -40.0f;
-    const float sign = swapped ? -1.0f : 1.0f, pedalSign = swapped ? 1.0f : -1.0f;
-    if (type == 2) {
-        // The steering wheel: its two halves turn it.
-        GameObject& wheel = ui.kit
-                                .image(group, "steeringwheel", {0.15f, 0.16f, 0.2f, 0.8f}, steerAt,
-                                       {steerX, -30}, {440, 440}, ui.kit.circle())
-                                .gameObject();
-        wheel.getComponent<Image>()->setRaycastTarget(false);
-    }
-    if (type == 1) {
-        hidePedal(c.leftButton);  // tilting steers
-        hidePedal(c.rightButton);
-    } else {
-        const glm::vec2 size = type == 2 ? glm::vec2{200, 380} : glm::vec2{190, 190};
-        const float gap = type == 2 ? 220.0f : 215.0f;
-        const float first = steerX, second = steerX + sign * gap;
-        touchPedal(
-            ui, *c.leftButton,
-            {"<", steerAt, {swapped ? second : first, -(40.0f + (type == 2 ? 10 : 0))}, size},
-            type != 2);
-        touchPedal(
-            ui, *c.rightButton,
-            {">", steerAt, {swapped ? first : second, -(40.0f + (type == 2 ? 10 : 0))}, size},
-            type != 2);
-    }
-    touchPedal(ui, *c.gasButton, {"GAS", pedalsAt, {pedalX, -40}, {180, 270}}, false);
-    touchPedal(ui, *c.brakeButton,
-               {"BRAKE", pedalsAt, {pedalX + pedalSign * 210.0f, -40}, {180, 200}}, false);
-    touchPedal(ui, *c.handbrakeButton,
-               {"P", pedalsAt, {pedalX + pedalSign * 420.0f, -40}, {140, 140}}, true);
-    touchPedal(ui, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
-    hidePedal(c.gradualGasButton);
-    hidePedal(c.nitroButton);  // a bus has no nitro
-    hidePedal(c.nitroButtonWheel);
-    c.allowNitro = false;
+    ui.dm.controlbutton =
+        DrivingControlsHud::build(ui.kit, controlsCanvas, ui.gps.engine().prefs()).gameObject();
 }
 
 // ---- always-on elements -----------------------------------------------------------------
@@ -276,9 +186,9 @@ void pausePanel(Build& ui) {
 }
 
 void musicPanel(Build& ui) {
-    fitLabel(opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0}, {-180, 30},
-                      &Manager::OpenMusicPannel, {180, 130}),
-             {180, 130});
+    DrivingControlsHud::fitLabel(opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0},
+                                          {-180, 30}, &Manager::OpenMusicPannel, {180, 130}),
+                                 {180, 130});
     GameObject& panel = ui.kit.panel(ui.canvas, "MusicPannel", {1, 0}, {-380, 190}, {320, 620});
     panel.setActive(false);
     ui.dm.MusicPannel = panel;

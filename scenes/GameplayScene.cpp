@@ -19,6 +19,7 @@
 #include "route/parkinglevelenable.h"
 #include "scenes/BusTextures.h"
 #include "scenes/CarWashPath.h"
+#include "scenes/DrivingControlsHud.h"
 #include "scenes/GameplayBuses.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLevels.h"
@@ -33,17 +34,6 @@ namespace {
 constexpr int kIntroCameraDepth = 2;  // over the vehicle and wash cameras while it shows
 constexpr float kFieldOfView = 60.0f;
 constexpr float kFarClip = 900.0f;
-
-// The controller type the menu applies from "control"; set here too so that a level started
-// straight from the command line steers the same way.
-void applyControllerType(Engine& engine) {
-    constexpr MobileControllerType kTypes[] = {MobileControllerType::TouchButtons,
-                                               MobileControllerType::Gyro,
-                                               MobileControllerType::SteeringWheel};
-    const int saved = engine.prefs().getInt(SaveKeys::kControl);
-    if (CheckedAccess::contains(std::size(kTypes), saved))
-        VehiclePackage::of(engine).settings().controllerType = kTypes[saved];
-}
 
 void wireBuses(Scene& scene, GameplayScript& gps, destroyme& dm) {
     GameplayBuses::Made buses = GameplayBuses::build(scene);
@@ -113,7 +103,7 @@ void GameplayScene::build(Scene& scene) {
     ManagerObjects::build(scene);
     PhysicsWorld::install(engine);
     VehiclePackage::install(engine);
-    applyControllerType(engine);
+    DrivingControlsHud::applySavedControllerType(engine);
 
     GameObject& director = scene.createRoot("GameplayScript");
     GameplayScript& gps = director.addComponent<GameplayScript>();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "scenes/levels/PathData.h"
 #include "scenes/levels/Placement.h"
 #include "scenes/levels/PropData.h"
+#include "scenes/levels/RaceData.h"
 #include "scenes/levels/RoadData.h"
 #include "scenes/levels/TrafficSetData.h"
 #include "scenes/levels/ZoneData.h"
@@ -29,6 +31,7 @@ struct LevelData {
     std::vector<glm::vec3> coins;
     std::vector<PropData> props;
     std::vector<PathData> paths;
+    std::optional<RaceData> race;  // a race track's own content
 };
 
 }  // namespace bl

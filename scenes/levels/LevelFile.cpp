@@ -4,6 +4,7 @@
 
 #include "scenes/levels/FileText.h"
 #include "scenes/levels/LevelParts.h"
+#include "scenes/levels/RaceFile.h"
 #include "scenes/levels/ZoneKinds.h"
 
 namespace bl {
@@ -204,7 +205,7 @@ void onGround(const LevelJson& top, const LevelData& level, const GroundData& gr
 
 void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     top.only({"format", "environment", "objective", "instruction", "spawn", "roads", "zones",
-              "traffic", "coins", "props", "paths"});
+              "traffic", "coins", "props", "paths", "race"});
     LevelParts::format(top);
     level.environment = top.integer("environment");
     if (level.environment < 0 || level.environment >= kEnvironments)
@@ -231,6 +232,7 @@ void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     names(top, level, objects);
     for (std::size_t i = 0; i < zones.size(); ++i)
         behaviourFields(zones[i], level.zones[i], objects);
+    if (top.has("race")) level.race = RaceFile::read(top.object("race"), level, ground, objects);
     if (env) {
         onGround(top, level, env->ground);
         level.sharedRoads = env->roads;
