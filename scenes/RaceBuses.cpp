@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/OpponentDriver.h"
+#include "platform/vehicle/RoadAutopilot.h"
 #include "platform/vehicle/VehicleController.h"
 #include "race/levelcomplete.h"
 #include "scenes/BusDesign.h"
@@ -90,6 +91,8 @@ void RaceBuses::build(Scene& scene, gearshiftgameplay& race) {
         GameObject& bus = racer(players, "racebus" + std::to_string(b), b, "Player", true);
         race.bus.emplace_back(bus);
         race.speedparticle.emplace_back(speedEffect(bus, b));
+        // `drive-to` in a race drives as a racer does: flat out, slowing only for the bends.
+        bus.addComponent<RoadAutopilot>().cruiseSpeed = kOpponentTopSpeed;
     }
     GameObject& rivals = scene.createRoot("Rivals");
     for (int o = 0; o < kOpponents; ++o) {

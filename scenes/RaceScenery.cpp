@@ -21,7 +21,8 @@ PropData prop(const char* prefab, const std::string& name, glm::vec3 at, float h
     return p;
 }
 
-// Towers along both long sides outside the circuit, and trees in the infield.
+// Towers beyond both long sides of the map, trees in the infield. The tracks run at x = -265 to
+// -185 and 140 to 265 and on the circuit: nothing stands there.
 void city(GameObject& root, LevelMeshes& m) {
     for (int i = 0; i < 9; ++i) {
         const float z = -280.0f + 70.0f * static_cast<float>(i);
@@ -47,10 +48,10 @@ void city(GameObject& root, LevelMeshes& m) {
             m);
 }
 
-// Pines in rows, fences and sheds out in the fields.
+// Pines along the map's edges and in the infield, a fence and sheds between the roads.
 void country(GameObject& root, LevelMeshes& m) {
     for (int i = 0; i < 16; ++i)
-        for (float x : {-230.0f, -200.0f, 200.0f, 230.0f}) {
+        for (float x : {-274.0f, -60.0f, 60.0f, 274.0f}) {
             PropData pine =
                 prop("tree", "pine" + std::to_string(i) + "_" + std::to_string(int(x)),
                      {x, 0, -300.0f + 40.0f * static_cast<float>(i)}, 0, {1.3f, 1.8f, 1.3f});
@@ -59,11 +60,10 @@ void country(GameObject& root, LevelMeshes& m) {
         }
     for (int i = 0; i < 10; ++i)
         PropPrefabs::make(
-            root, prop("fence", "fence" + std::to_string(i), {-175, 0, -250.0f + 55.0f * i}, 90),
-            m);
+            root, prop("fence", "fence" + std::to_string(i), {-176, 0, 40.0f + 24.0f * i}, 0), m);
     for (int i = 0; i < 4; ++i) {
         PropData shed = prop("building", "shed" + std::to_string(i),
-                             {175.0f + 12.0f * (i % 2), 0, -200.0f + 120.0f * i}, 0, {14, 7, 20});
+                             {126.0f, 0, -200.0f + 120.0f * i}, 0, {12, 7, 20});
         shed.color = glm::vec3(0.62f, 0.24f, 0.18f);
         PropPrefabs::make(root, shed, m);
     }
