@@ -22,20 +22,21 @@ namespace {
 struct Livery {
     int bus;  // garage bus index
     glm::vec4 paint;
+    float brakes;  // share of the standard brake force
 };
 
 // Garage buses in colours no garage paint uses, so the opponent never looks like the player.
-constexpr Livery kLiveries[RaceBuses::kOpponents] = {{0, {0.8f, 0.1f, 0.12f, 1.0f}},
-                                                     {1, {0.12f, 0.55f, 0.22f, 1.0f}},
-                                                     {3, {0.45f, 0.18f, 0.6f, 1.0f}},
-                                                     {4, {0.95f, 0.5f, 0.05f, 1.0f}}};
+constexpr Livery kLiveries[RaceBuses::kOpponents] = {{0, {0.8f, 0.1f, 0.12f, 1.0f}, 1.0f},
+                                                     {1, {0.12f, 0.55f, 0.22f, 1.0f}, 0.5f},
+                                                     {3, {0.45f, 0.18f, 0.6f, 1.0f}, 0.25f},
+                                                     {4, {0.95f, 0.5f, 0.05f, 1.0f}, 0.12f}};
 
 GameObject& racer(GameObject& parent, const std::string& name, int look, const char* tag,
-                  bool player) {
+                  bool player, const VehicleTuning& tuning = {}) {
     GameObject& bus = parent.createChild(name);
     bus.setTag(tag);
     GameObject& body = BusPrefabs::mountOnVehicle(bus, look);
-    VehicleController& vc = VehicleController::addTo(bus);
+    VehicleController& vc = VehicleController::addTo(bus, tuning);
     vc.playerVehicle = player;
     if (GameObject* chassis = bus.findChild("Chassis")) chassis->setTag(tag);
     const std::string wheels = body.name() + "/wheels/wheel";
@@ -91,13 +92,18 @@ void RaceBuses::build(Scene& scene, gearshiftgameplay& race) {
         GameObject& bus = racer(players, "racebus" + std::to_string(b), b, "Player", true);
         race.bus.emplace_back(bus);
         race.speedparticle.emplace_back(speedEffect(bus, b));
+        // Race-tuned: the speed effect shows above 150 km/h, within reach on a straight.
+        bus.getComponent<VehicleController>()->maxspeed = kRaceTopSpeed;
         // `drive-to` in a race drives as a racer does: flat out, slowing only for the bends.
         bus.addComponent<RoadAutopilot>().cruiseSpeed = kOpponentTopSpeed;
     }
     GameObject& rivals = scene.createRoot("Rivals");
     for (int o = 0; o < kOpponents; ++o) {
         const Livery& l = kLiveries[o];
-        GameObject& bus = racer(rivals, "rival" + std::to_string(o), l.bus, "Finish", false);
+        VehicleTuning tuning;
+        tuning.brakeForce *= l.brakes;
+        GameObject& bus =
+            racer(rivals, "rival" + std::to_string(o), l.bus, "Finish", false, tuning);
         paint(bus, l.bus, l.paint);
         bus.getComponent<VehicleController>()->maxspeed = kOpponentTopSpeed;
         OpponentDriver& driver = bus.addComponent<OpponentDriver>();

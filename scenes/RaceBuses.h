@@ -16,6 +16,7 @@ class RaceBuses {
   public:
     static constexpr int kPlayers = 5;
     static constexpr int kOpponents = 4;
+    static constexpr float kRaceTopSpeed = 160.0f;      // km/h, the player buses
     static constexpr float kOpponentTopSpeed = 400.0f;  // km/h: the driver's limit governs
 
     static void build(Scene& scene, gearshiftgameplay& race);
