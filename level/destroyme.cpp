@@ -46,7 +46,7 @@ bool passengersAboard(int level) {
 }  // namespace
 
 PrefStore& destroyme::prefs() const {
-    return engine().prefs();
+    return Behaviour::engine().prefs();
 }
 
 void destroyme::click() {
@@ -86,9 +86,9 @@ VehicleController& destroyme::controllerOf(GameObject& b) {
 
 void destroyme::onFirstFrame() {
     // Each step stands alone: a bad saved index is an error line and the others still run.
-    engine().guard(this, "onFirstFrame",
-                   [&] { controllerOf(selectedBusObject()).maxspeed = kMaxSpeed; });
-    engine().guard(this, "onFirstFrame", [&] { ChangeMusic(kLevelMusic); });
+    Behaviour::engine().guard(this, "onFirstFrame",
+                              [&] { controllerOf(selectedBusObject()).maxspeed = kMaxSpeed; });
+    Behaviour::engine().guard(this, "onFirstFrame", [&] { ChangeMusic(kLevelMusic); });
     dm = this;
     const int m = prefs().getInt(SaveKeys::kMode);
     if (m < kRouteMode || m > kRaceMode) return;
@@ -96,14 +96,14 @@ void destroyme::onFirstFrame() {
 }
 
 void destroyme::startMode(int m) {
-    auto step = [&](auto&& fn) { engine().guard(this, "onFirstFrame", fn); };
+    auto step = [&](auto&& fn) { Behaviour::engine().guard(this, "onFirstFrame", fn); };
     if (m == kRouteMode) step([&] { startRoutine(startup()); });
     if (m == kParkingMode) step([&] { startupmode1 = startRoutine(startup()); });
     if (m == kSchoolMode) step([&] { startupmode1 = startRoutine(thirmodestartup()); });
     for (const auto& icon : life) icon->setActive(m == kParkingMode);
     step([&] { xspeed->setActive(true); });
     step([&] { gearbox->setActive(m == kRaceMode); });
-    if (m == kRouteMode) VehiclePackage::of(engine()).settings().automaticGear = true;
+    if (m == kRouteMode) VehiclePackage::of(Behaviour::engine()).settings().automaticGear = true;
     step([&] { placeBus(m); });
     const int level = prefs().getInt(SaveKeys::selectedLevel(kRouteMode));
     if (m == kRouteMode && level == 0) {
@@ -163,12 +163,12 @@ void destroyme::followPlayerVehicle() {
     rig.setActive(true);
     auto* camera = rig.getComponentInChildren<VehicleCamera>(true);
     if (!camera) throw std::runtime_error("'" + rig.name() + "' has no vehicle camera");
-    camera->target = VehiclePackage::of(engine()).playerVehicle();
+    camera->target = VehiclePackage::of(Behaviour::engine()).playerVehicle();
 }
 
 void destroyme::washCamera(bool on) {
     // A bus without its wash camera is an error line; the intro still hands over the controls.
-    engine().guard(this, "startup", [&] { busChild("Camerawash").setActive(on); });
+    Behaviour::engine().guard(this, "startup", [&] { busChild("Camerawash").setActive(on); });
 }
 
 Routine destroyme::startup() {
@@ -282,9 +282,9 @@ Routine destroyme::loadingRoutine() {
 
 void destroyme::UpdateSlider(float value) {
     if (!LoadingBar::step(*slider, *percentage_txt, value)) return;
-    if (next) engine().loadSceneAsync(SceneTable::kMainMenu);
-    if (home1) engine().loadSceneAsync(SceneTable::kMainMenu);
-    if (restart1) engine().loadSceneAsync(SceneTable::kGameplay);
+    if (next) Behaviour::engine().loadSceneAsync(SceneTable::kMainMenu);
+    if (home1) Behaviour::engine().loadSceneAsync(SceneTable::kMainMenu);
+    if (restart1) Behaviour::engine().loadSceneAsync(SceneTable::kGameplay);
 }
 
 }  // namespace bl

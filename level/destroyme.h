@@ -46,6 +46,12 @@ class destroyme : public Behaviour {
     Ref<GameObject> busparent, fading;
     Objects life;  // the parking mode's life icons
     Ref<GameObject> xspeed, gearbox;
+    // The engine button (its image shows `engineon` or `engineoff`; its animator calls for a
+    // start while the engine is off) and the gearbox's shift buttons. A member named `engine`
+    // hides Behaviour::engine(), which this class therefore calls by its full name.
+    Ref<GameObject> engine;
+    std::shared_ptr<Texture> engineon, engineoff;
+    Ref<GameObject> gearup, geardown;
     bool MusicOpen = false;
     Ref<GameObject> MusicPannel;
     ClipList MusicSound;

@@ -1,19 +1,19 @@
 #include "scenes/DrivingControlsHud.h"
 
-#include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/vehicle/DrivingPedal.h"
 #include "platform/vehicle/MobileDrivingControls.h"
+#include "platform/vehicle/OnScreenSteeringWheel.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/TouchPedal.h"
 #include "scenes/UiKit.h"
@@ -22,6 +22,8 @@
 namespace bl {
 
 namespace {
+
+constexpr float kLeft = DrivingControlsHud::kRectangleRight;
 
 struct PedalPlace {
     const char* label;
@@ -33,10 +35,9 @@ struct PedalPlace {
 void touchPedal(UiKit& kit, DrivingPedal& pedal, const PedalPlace& at, bool round) {
     GameObject& g = pedal.gameObject();
     g.addComponent<RectTransform>().place(at.anchor, at.pos, at.size, at.anchor);
-    Button& touch = round ? DrivingControlsHud::roundButton(kit, g, "touch", at.label, {0.5f, 0.5f},
-                                                            {0, 0}, at.size)
+    Button& touch = round ? kit.roundButton(g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size)
                           : kit.button(g, "touch", at.label, {0.5f, 0.5f}, {0, 0}, at.size);
-    DrivingControlsHud::fitLabel(touch, at.size);
+    UiKit::fitLabel(touch, at.size);
     // See-through, so the road shows under the player's thumbs.
     Image& face = *touch.gameObject().getComponent<Image>();
     face.setColor(face.color() * glm::vec4(1, 1, 1, 0.6f));
@@ -47,6 +48,32 @@ void touchPedal(UiKit& kit, DrivingPedal& pedal, const PedalPlace& at, bool roun
 
 void hidePedal(const Ref<DrivingPedal>& pedal) {
     if (pedal) pedal->gameObject().setActive(false);
+}
+
+// Shown by the controls for the steering-wheel controller: drag it sideways; its knob shows
+// the turn.
+void steeringWheel(UiKit& kit, GameObject& group, MobileDrivingControls& c) {
+    GameObject& wheel = kit.image(group, "steeringwheel", {0.15f, 0.16f, 0.2f, 0.8f}, {0, 1},
+                                  {kLeft, -30}, {400, 400}, kit.circle())
+                            .gameObject();
+    kit.image(wheel, "hub", {0.3f, 0.33f, 0.4f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {130, 130},
+              kit.circle())
+        .setRaycastTarget(false);
+    Image& knob = kit.image(wheel, "knob", kit.palette().accent, {0.5f, 0.5f}, {0, -150}, {70, 70},
+                            kit.circle());
+    knob.setRaycastTarget(false);
+    OnScreenSteeringWheel& turn = wheel.addComponent<OnScreenSteeringWheel>();
+    turn.controls = c;
+    turn.knob = knob.gameObject().getComponent<RectTransform>();
+    wheel.setActive(false);
+    c.steeringWheel = wheel;
+}
+
+// A place of the alternative layout; only its position counts.
+Ref<GameObject> layoutMarker(GameObject& group, const char* name, glm::vec2 anchor, glm::vec2 pos) {
+    GameObject& g = group.createChild(name);
+    g.addComponent<RectTransform>().place(anchor, pos, {0, 0}, anchor);
+    return g;
 }
 
 }  // namespace
@@ -60,68 +87,28 @@ void DrivingControlsHud::applySavedControllerType(Engine& engine) {
         VehiclePackage::of(engine).settings().controllerType = kTypes[saved];
 }
 
-void DrivingControlsHud::fitLabel(Button& b, glm::vec2 size) {
-    if (GameObject* label = b.gameObject().findChild("Text"))
-        if (auto* t = label->getComponent<Text>())
-            t->setFontSize(std::min(
-                size.y * 0.38f,
-                size.x * 1.6f / static_cast<float>(std::max<std::size_t>(t->text().size(), 1))));
-}
-
-Button& DrivingControlsHud::roundButton(UiKit& kit, GameObject& parent, const std::string& name,
-                                        const std::string& label, glm::vec2 anchor, glm::vec2 pos,
-                                        glm::vec2 size) {
-    Button& b = kit.button(parent, name, label, anchor, pos, size);
-    b.gameObject().getComponent<Image>()->setSprite(kit.circle());
-    fitLabel(b, size);
-    return b;
-}
-
-// Standard: steering just right of the rectangle banner, pedals at the right edge; the
-// alternative layout swaps the two clusters.
-MobileDrivingControls& DrivingControlsHud::build(UiKit& kit, GameObject& controlsCanvas,
+MobileDrivingControls& DrivingControlsHud::build(UiKit& kit, GameObject& canvas,
                                                  const PrefStore& prefs) {
-    GameObject& group = controlsCanvas.createChild("controlbutton");
+    GameObject& group = canvas.createChild("controlbutton");
     group.addComponent<RectTransform>().stretch();
     MobileDrivingControls& c = MobileDrivingControls::addTo(group);
-    const int type = prefs.getInt(SaveKeys::kControl);
-    const bool swapped = prefs.getInt(SaveKeys::kControl2) == 1;
-    const glm::vec2 left{0, 1}, right{1, 1};
-    const glm::vec2 steerAt = swapped ? right : left, pedalsAt = swapped ? left : right;
-    const float steerX = swapped ? -40.0f : kRectangleRight,
-                pedalX = swapped ? kRectangleRight : -40.0f;
-    const float sign = swapped ? -1.0f : 1.0f, pedalSign = swapped ? 1.0f : -1.0f;
-    if (type == 2) {
-        // The steering wheel: its two halves turn it.
-        GameObject& wheel = kit.image(group, "steeringwheel", {0.15f, 0.16f, 0.2f, 0.8f}, steerAt,
-                                      {steerX, -30}, {440, 440}, kit.circle())
-                                .gameObject();
-        wheel.getComponent<Image>()->setRaycastTarget(false);
-    }
-    if (type == 1) {
-        hidePedal(c.leftButton);  // tilting steers
-        hidePedal(c.rightButton);
-    } else {
-        const glm::vec2 size = type == 2 ? glm::vec2{200, 380} : glm::vec2{190, 190};
-        const float gap = type == 2 ? 220.0f : 215.0f;
-        const float first = steerX, second = steerX + sign * gap;
-        touchPedal(
-            kit, *c.leftButton,
-            {"<", steerAt, {swapped ? second : first, -(40.0f + (type == 2 ? 10 : 0))}, size},
-            type != 2);
-        touchPedal(
-            kit, *c.rightButton,
-            {">", steerAt, {swapped ? first : second, -(40.0f + (type == 2 ? 10 : 0))}, size},
-            type != 2);
-    }
-    touchPedal(kit, *c.gasButton, {"GAS", pedalsAt, {pedalX, -40}, {180, 270}}, false);
-    touchPedal(kit, *c.brakeButton,
-               {"BRAKE", pedalsAt, {pedalX + pedalSign * 210.0f, -40}, {180, 200}}, false);
-    touchPedal(kit, *c.handbrakeButton,
-               {"P", pedalsAt, {pedalX + pedalSign * 420.0f, -40}, {140, 140}}, true);
+    c.buttonLayout = prefs.getInt(SaveKeys::kControl2);
+    c.highBeamFollowsHeadlights = prefs.getInt(SaveKeys::kMode) == kHighBeamMode;
+    steeringWheel(kit, group, c);
+    const glm::vec2 left{0, 1}, right{1, 1}, steer{190, 190};
+    touchPedal(kit, *c.leftButton, {"<", left, {kLeft, -40}, steer}, true);
+    touchPedal(kit, *c.rightButton, {">", left, {kLeft + 215, -40}, steer}, true);
+    touchPedal(kit, *c.gasButton, {"GAS", right, {-40, -40}, {180, 270}}, false);
+    touchPedal(kit, *c.brakeButton, {"BRAKE", right, {-250, -40}, {180, 200}}, false);
+    touchPedal(kit, *c.handbrakeButton, {"P", right, {-460, -40}, {140, 140}}, true);
     touchPedal(kit, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
+    c.racepos = layoutMarker(group, "racepos", left, {kLeft, -40});
+    c.brakepos = layoutMarker(group, "brakepos", left, {kLeft + 210, -40});
+    c.leftbuttonpos = layoutMarker(group, "leftbuttonpos", right, {-255, -40});
+    c.rightbuttonposirtion = layoutMarker(group, "rightbuttonposirtion", right, {-40, -40});
+    c.sterringpos = layoutMarker(group, "sterringpos", right, {-40, -30});
     hidePedal(c.gradualGasButton);
-    hidePedal(c.nitroButton);  // the race has its own nitro button
+    hidePedal(c.nitroButton);  // a bus has no nitro
     hidePedal(c.nitroButtonWheel);
     c.allowNitro = false;
     return c;

@@ -20,6 +20,7 @@
 #include "scenes/BusPrefabs.h"
 #include "scenes/BusStopRig.h"
 #include "scenes/ConfettiBurst.h"
+#include "scenes/EngineButton.h"
 
 namespace bl {
 
@@ -127,6 +128,7 @@ GameObject& GameplayBuses::buildBus(GameObject& parent, int index) {
     // The body it wears comes first: the stops find the door under the bus's first child.
     GameObject& look = BusPrefabs::mountOnVehicle(bus, index);
     VehicleController& vc = VehicleController::addTo(bus);
+    EngineButton::followManager(vc);
     // Zones see the chassis collider enter: it carries the bus's tag too.
     if (GameObject* chassis = bus.findChild("Chassis")) chassis->setTag("Player");
     const std::string wheels = look.name() + "/wheels/wheel";

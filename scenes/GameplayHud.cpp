@@ -12,7 +12,6 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EscapeAction.h"
-#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
@@ -22,9 +21,12 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/DrivingControlsHud.h"
+#include "scenes/EngineButton.h"
+#include "scenes/FuelGauge.h"
+#include "scenes/GearLever.h"
+#include "scenes/HudPanels.h"
 #include "scenes/Speedometer.h"
 #include "scenes/UiKit.h"
-#include "shell/SaveKeys.h"
 
 namespace bl {
 
@@ -41,8 +43,6 @@ struct Build {
     GameObject& canvas;
 };
 
-constexpr glm::vec2 kCanvas{1920, 1080};
-
 template <class T>
 Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op,
                  const std::string& label, glm::vec2 anchor, glm::vec2 pos, void (T::*fn)(),
@@ -50,16 +50,6 @@ Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op
     Button& b = ui.kit.button(parent, op, label, anchor, pos, size);
     b.template bind<T>(target, op, "", [fn](T& t, const std::string&) { (t.*fn)(); });
     return b;
-}
-
-Button& roundButton(Build& ui, GameObject& parent, const std::string& name,
-                    const std::string& label, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    return DrivingControlsHud::roundButton(ui.kit, parent, name, label, anchor, pos, size);
-}
-
-void drivingControls(Build& ui, GameObject& controlsCanvas) {
-    ui.dm.controlbutton =
-        DrivingControlsHud::build(ui.kit, controlsCanvas, ui.gps.engine().prefs()).gameObject();
 }
 
 // ---- always-on elements -----------------------------------------------------------------
@@ -81,12 +71,16 @@ void speedAndGears(Build& ui) {
         if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle())
             v->changeGear(v->currentGear + step);
     };
-    ui.kit.button(box, "gearup", "+", {0.5f, 0}, {0, 15}, {160, 100})
-        .bind("gearUp", "", [shift](const std::string&) { shift(1); });
+    Button& up = ui.kit.button(box, "gearup", "+", {0.5f, 0}, {0, 15}, {160, 100});
+    up.bind("gearUp", "", [shift](const std::string&) { shift(1); });
+    ui.dm.gearup = up.gameObject();
     meter.gear = &ui.kit.label(box, "gear", "1", {0.5f, 0.5f}, {0, 0}, {160, 90}, 64.0f, true);
     meter.gear->setColor(ui.kit.palette().accent);
-    ui.kit.button(box, "geardown", "-", {0.5f, 1}, {0, -15}, {160, 100})
-        .bind("gearDown", "", [shift](const std::string&) { shift(-1); });
+    Button& down = ui.kit.button(box, "geardown", "-", {0.5f, 1}, {0, -15}, {160, 100});
+    down.bind("gearDown", "", [shift](const std::string&) { shift(-1); });
+    ui.dm.geardown = down.gameObject();
+    GearLever::build(ui.kit, box, {0.5f, 0}, {0, -130}, ui.dm.gearup, ui.dm.geardown);
+    FuelGauge::build(ui.kit, speed, {0.5f, 1}, {0, 80}, 1.0f);
 }
 
 void lives(Build& ui) {
@@ -146,25 +140,9 @@ void fading(Build& ui) {
     ui.dm.fading = cover;
 }
 
-// Empty places where the two banners of a level show, for layout checks and later dressing.
-void bannerPlaces(Build& ui) {
-    const char* names[] = {"bannertopleft", "rectanglebottomleft"};
-    const std::vector<UiKit::BannerSlot> slots = GameplayHud::banners();
-    const glm::vec2 anchors[] = {{0, 0}, {0, 1}};
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const UiRect r = UiKit::bannerRect(slots[i], kCanvas);
-        const glm::vec2 pos = i == 0 ? r.min : glm::vec2(r.min.x, r.max.y - kCanvas.y);
-        ui.canvas.createChild(names[i]).addComponent<RectTransform>().place(anchors[i], pos,
-                                                                            r.size(), anchors[i]);
-    }
-}
-
 // A modal page whose box stays clear of both banners at any window size.
 GameObject& modalPage(Build& ui, const std::string& name, glm::vec2 boxSize) {
-    GameObject& page = ui.kit.page(ui.canvas, name, true);
-    ui.kit.keepClear(page, boxSize, GameplayHud::banners());
-    page.setActive(false);
-    return page;
+    return HudPanels::modalPage(ui.kit, ui.canvas, name, boxSize, GameplayHud::banners());
 }
 
 // ---- panels -----------------------------------------------------------------------------
@@ -186,9 +164,9 @@ void pausePanel(Build& ui) {
 }
 
 void musicPanel(Build& ui) {
-    DrivingControlsHud::fitLabel(opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0},
-                                          {-180, 30}, &Manager::OpenMusicPannel, {180, 130}),
-                                 {180, 130});
+    UiKit::fitLabel(opButton(ui, ui.canvas, ui.dm, "OpenMusicPannel", "MUSIC", {1, 0}, {-180, 30},
+                             &Manager::OpenMusicPannel, {180, 130}),
+                    {180, 130});
     GameObject& panel = ui.kit.panel(ui.canvas, "MusicPannel", {1, 0}, {-380, 190}, {320, 620});
     panel.setActive(false);
     ui.dm.MusicPannel = panel;
@@ -209,18 +187,15 @@ void musicPanel(Build& ui) {
 // The bus wakes with its engine off in a level: the player starts it here, or with E or the
 // pad's Back, keys no driving input uses.
 void engineButton(Build& ui) {
-    Engine* engine = &ui.gps.engine();
-    Button& b =
-        roundButton(ui, ui.canvas, "engine", "ENGINE (E)", {1, 0.5f}, {-30, -140}, {160, 160});
-    b.gameObject().addComponent<KeyShortcut>(Key::E, GamepadButton::Back);
-    b.bind("toggleEngine", "", [engine](const std::string&) {
-        if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle()) v->toggleEngine();
-    });
+    const EngineButton::Made b = EngineButton::build(ui.kit, ui.canvas, {1, 0.5f}, {-30, -140});
+    ui.dm.engine = b.engine;
+    ui.dm.engineon = b.engineon;
+    ui.dm.engineoff = b.engineoff;
 }
 
 void hornButton(Build& ui) {
     Button& horn =
-        roundButton(ui, ui.canvas, "hornsound", "HORN (G)", {1, 0.5f}, {-30, 40}, {160, 160});
+        ui.kit.roundButton(ui.canvas, "hornsound", "HORN (G)", {1, 0.5f}, {-30, 40}, {160, 160});
     horn.gameObject().addComponent<KeyShortcut>(Key::G, GamepadButton::LeftShoulder);
     horn.bind<Manager>(ui.dm, "hornsound", "",
                        [](Manager& m, const std::string&) { m.hornsound(); });
@@ -248,33 +223,19 @@ GameObject& resultPanel(Build& ui, const std::string& name, const std::string& h
 
 // One panel and bar for the director's and the manager's loading routines: only one runs.
 void loadingPanel(Build& ui, GameObject& loadingCanvas) {
-    GameObject& page = ui.kit.page(loadingCanvas, "loadingpanel");
-    page.setActive(false);
-    ui.kit.label(page, "loadinglabel", "Loading...", {0.5f, 0.5f}, {0, -100}, {1000, 90}, 60.0f,
-                 true);
-    Slider& bar =
-        ui.kit.slider(page, "slider", {0.5f, 0.5f}, {0, 40}, {1100, 44}, 0.0f, 100.0f, 0.0f);
-    bar.setInteractable(false);
-    bar.setShowHandle(false);
-    Text& percent =
-        ui.kit.label(page, "percentage_txt", "0%", {0.5f, 0.5f}, {0, 120}, {400, 70}, 48.0f, true);
-    ui.gps.loadingpanel = page;
-    ui.gps.slider = bar;
-    ui.gps.percentage_txt = percent;
-    ui.dm.loadingpanel = page;
-    ui.dm.slider = bar;
-    ui.dm.percentage_txt = percent;
+    const HudPanels::Loading l = HudPanels::loadingPanel(ui.kit, loadingCanvas);
+    ui.gps.loadingpanel = *l.page;
+    ui.gps.slider = *l.slider;
+    ui.gps.percentage_txt = *l.percent;
+    ui.dm.loadingpanel = *l.page;
+    ui.dm.slider = *l.slider;
+    ui.dm.percentage_txt = *l.percent;
 }
 
 // ---- keyboard and gamepad ---------------------------------------------------------------
 
-// Marks `page` as a focus panel whose Back (Escape, Backspace, the pad's B) is the button bound
-// to `back` among `owner`'s children.
 void declarePanel(GameObject& page, GameObject& owner, const std::string& back) {
-    Button* found = nullptr;
-    for (Button* b : owner.getComponentsInChildren<Button>(true))
-        if (b->operation() == back) found = b;
-    page.addComponent<FocusPanel>(found);
+    HudPanels::declarePanel(page, owner, back);
 }
 
 // On the pause panel Back resumes; on a result panel it goes home; on the music panel it
@@ -297,7 +258,7 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     GameObject& controls = kit.canvas(scene, "RCCCanvas");
     gps.rcccanvas = controls;
     Build ui{kit, gps, dm, kit.canvas(scene, "Canvas", 1)};
-    drivingControls(ui, controls);
+    dm.controlbutton = DrivingControlsHud::build(kit, controls, gps.engine().prefs()).gameObject();
     speedAndGears(ui);
     lives(ui);
     minimapFrame(ui);
@@ -310,7 +271,7 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     pausePanel(ui);
     resultPanel(ui, "levelcomplete", "Level complete!", kit.palette().accent, true);
     resultPanel(ui, "levelfailed", "Level failed", {0.95f, 0.35f, 0.3f, 1.0f}, false);
-    bannerPlaces(ui);
+    HudPanels::bannerPlaces(ui.canvas, banners());
     declarePanels(ui);
     loadingPanel(ui, kit.canvas(scene, "LoadingCanvas", 10));
 }

@@ -14,6 +14,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/CollisionEffect.h"
+#include "scenes/RefuelZone.h"
 #include "scenes/RouteZones.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/LevelBuilder.h"
@@ -52,6 +53,7 @@ void registerZoneBehaviours(Engine& engine) {
             zone.addComponent<traffic>().traffics = level.objects(fields.at("traffics"));
         });
     RouteZones::install(engine);
+    RefuelZone::install(engine);
     CollisionEffect::install(engine);
 }
 

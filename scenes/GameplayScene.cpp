@@ -75,6 +75,8 @@ void vehicleCamera(Scene& scene, GameplayScript& gps, destroyme& dm, const Place
     cam.setFieldOfView(kFieldOfView);
     cam.setClipPlanes(0.3f, kFarClip);
     VehicleCamera& follow = g.addComponent<VehicleCamera>();
+    follow.wheelViewFallsBack =
+        scene.engine().prefs().getInt(SaveKeys::kMode) != SaveKeys::kRaceMode;
     const int saved = scene.engine().prefs().getInt(SaveKeys::kCurrentBus);
     if (CheckedAccess::contains(dm.bus.size(), saved))
         follow.target = dm.bus[static_cast<std::size_t>(saved)]->getComponent<VehicleController>();

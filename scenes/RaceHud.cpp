@@ -9,7 +9,6 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EscapeAction.h"
-#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
@@ -22,6 +21,7 @@
 #include "race/gearshiftgameplay.h"
 #include "race/textwrite.h"
 #include "scenes/DrivingControlsHud.h"
+#include "scenes/HudPanels.h"
 #include "scenes/RevealAfter.h"
 #include "scenes/Speedometer.h"
 
@@ -37,7 +37,6 @@ struct Ui {
     GameObject& canvas;
 };
 
-constexpr glm::vec2 kCanvas{1920, 1080};
 const glm::vec4 kRival{0.9f, 0.2f, 0.18f, 1.0f};
 const glm::vec4 kPlayer{0.2f, 0.6f, 1.0f, 1.0f};
 const glm::vec4 kWin{0.98f, 0.78f, 0.2f, 1.0f};
@@ -81,12 +80,12 @@ void gearbox(Ui& ui, GameObject& group) {
         if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle())
             v->changeGear(v->currentGear + step);
     };
-    GameObject& speed = ui.kit.panel(group, "xspeed", {0.5f, 1}, {0, -30}, {300, 130});
+    GameObject& speed = ui.kit.panel(group, "xspeed", {0, 0}, {30, 170}, {300, 130});
     Speedometer& meter = speed.addComponent<Speedometer>();
     meter.speed = &ui.kit.label(speed, "speed", "0", {0.5f, 0}, {0, 5}, {280, 85}, 72.0f, true);
     ui.kit.label(speed, "unit", "km/h", {0.5f, 1}, {0, -8}, {280, 36}, 28.0f)
         .setColor(ui.kit.palette().muted);
-    GameObject& box = ui.kit.panel(group, "gearbox", {1, 0.5f}, {-30, -60}, {180, 320});
+    GameObject& box = ui.kit.panel(group, "gearbox", {1, 0.5f}, {-30, 70}, {180, 320});
     ui.kit.button(box, "gearup", "+", {0.5f, 0}, {0, 15}, {150, 90})
         .bind("gearUp", "", [shift](const std::string&) { shift(1); });
     meter.gear = &ui.kit.label(box, "gear", "1", {0.5f, 0.5f}, {0, 0}, {150, 90}, 64.0f, true);
@@ -96,8 +95,8 @@ void gearbox(Ui& ui, GameObject& group) {
 }
 
 void nitro(Ui& ui, GameObject& group) {
-    Button& b = DrivingControlsHud::roundButton(ui.kit, group, "nospress", "NITRO (N)", {1, 0.5f},
-                                                {-230, -140}, {190, 190});
+    Button& b =
+        ui.kit.roundButton(group, "nospress", "NITRO (N)", {1, 0.5f}, {-230, -120}, {190, 190});
     b.gameObject().getComponent<Image>()->setColor({0.1f, 0.7f, 0.95f, 0.85f});
     b.gameObject().addComponent<KeyShortcut>(Key::N, GamepadButton::RightShoulder);
     b.bind<Race>(ui.race, "nospress", "", [](Race& r, const std::string&) { r.nospress(); });
@@ -170,7 +169,7 @@ std::vector<Ref<Image>> pictures(Ui& ui, GameObject& parent, const std::string& 
 
 void routePictures(Ui& ui, const RaceHud::Titles& titles) {
     GameObject& strip = ui.canvas.createChild("destination");
-    strip.addComponent<RectTransform>().place({0.5f, 0}, {0, 30}, {1330, 110}, {0.5f, 0});
+    strip.addComponent<RectTransform>().place({0.5f, 0}, {0, 30}, {830, 110}, {0.5f, 0});
     ui.race.startdestinationimage =
         pictures(ui, strip, "start", titles.start, {0.16f, 0.45f, 0.25f, 0.92f}, {0, 0}, {0, 0});
     ui.race.enddestinationimage =
@@ -179,8 +178,9 @@ void routePictures(Ui& ui, const RaceHud::Titles& titles) {
         .setColor(ui.kit.palette().accent);
 }
 
-void objective(Ui& ui) {
-    GameObject& box = ui.kit.panel(ui.canvas, "objective", {0.5f, 0}, {0, 320}, {1100, 170});
+// On the introduction's overlay: it goes with the introduction.
+void objective(Ui& ui, GameObject& overlay) {
+    GameObject& box = ui.kit.panel(overlay, "objective", {0.5f, 0}, {0, 320}, {1100, 170});
     Text& goal =
         ui.kit.label(box, "objectivetext2", "", {0.5f, 0}, {0, 10}, {1060, 70}, 52.0f, true);
     Text& typed = ui.kit.label(box, "objectivetext1", "", {0.5f, 0}, {0, 85}, {1060, 70}, 36.0f);
@@ -196,10 +196,7 @@ void objective(Ui& ui) {
 // ---- panels ---------------------------------------------------------------------------------
 
 GameObject& modalPage(Ui& ui, const std::string& name, glm::vec2 boxSize) {
-    GameObject& page = ui.kit.page(ui.canvas, name, true);
-    ui.kit.keepClear(page, boxSize, RaceHud::banners());
-    page.setActive(false);
-    return page;
+    return HudPanels::modalPage(ui.kit, ui.canvas, name, boxSize, RaceHud::banners());
 }
 
 void pausePanel(Ui& ui) {
@@ -241,47 +238,18 @@ GameObject& resultPanel(Ui& ui, const std::string& name, const std::string& head
 }
 
 void loadingPanel(Ui& ui, GameObject& loadingCanvas) {
-    GameObject& page = ui.kit.page(loadingCanvas, "loadingpanel");
-    page.setActive(false);
-    ui.kit.label(page, "loadinglabel", "Loading...", {0.5f, 0.5f}, {0, -100}, {1000, 90}, 60.0f,
-                 true);
-    Slider& s =
-        ui.kit.slider(page, "slider", {0.5f, 0.5f}, {0, 40}, {1100, 44}, 0.0f, 100.0f, 0.0f);
-    s.setInteractable(false);
-    s.setShowHandle(false);
-    ui.race.loadingpanel = page;
-    ui.race.slider = s;
-    ui.race.percentage_txt =
-        ui.kit.label(page, "percentage_txt", "0%", {0.5f, 0.5f}, {0, 120}, {400, 70}, 48.0f, true);
-}
-
-void bannerPlaces(Ui& ui) {
-    const char* names[] = {"bannertopleft", "rectanglebottomleft"};
-    const std::vector<UiKit::BannerSlot> slots = RaceHud::banners();
-    const glm::vec2 anchors[] = {{0, 0}, {0, 1}};
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const UiRect r = UiKit::bannerRect(slots[i], kCanvas);
-        const glm::vec2 pos = i == 0 ? r.min : glm::vec2(r.min.x, r.max.y - kCanvas.y);
-        ui.canvas.createChild(names[i]).addComponent<RectTransform>().place(anchors[i], pos,
-                                                                            r.size(), anchors[i]);
-    }
-}
-
-void declarePanel(GameObject& page, const std::string& back) {
-    Button* found = nullptr;
-    for (Button* b : page.getComponentsInChildren<Button>(true))
-        if (b->operation() == back) found = b;
-    page.addComponent<FocusPanel>(found);
+    const HudPanels::Loading l = HudPanels::loadingPanel(ui.kit, loadingCanvas);
+    ui.race.loadingpanel = *l.page;
+    ui.race.slider = *l.slider;
+    ui.race.percentage_txt = *l.percent;
 }
 
 // Letterbox bars, the race's title and the cut-scene button over the flight round the grid.
 GameObject& cinematicOverlay(Ui& ui, GameObject& cineCanvas) {
     GameObject& overlay = ui.kit.page(cineCanvas, "cineoverlay");
-    for (float y : {0.0f, 1.0f})
-        ui.kit
-            .image(overlay, y == 0 ? "bartop" : "barbottom", {0, 0, 0, 1}, {0.5f, y}, {0, 0},
-                   {1920, 110})
-            .setRaycastTarget(false);
+    // One bar below: the top of the screen keeps the race's route and the leaders.
+    ui.kit.image(overlay, "letterbox", {0, 0, 0, 0.85f}, {0.5f, 1}, {0, 0}, {1920, 190})
+        .setRaycastTarget(false);
     ui.kit
         .label(overlay, "cinetitle", "GEAR-SHIFT RACE", {0, 1}, {60, -150}, {900, 90}, 64.0f, true)
         .setColor(ui.kit.palette().accent);
@@ -309,16 +277,17 @@ GameObject& RaceHud::build(Scene& scene, gearshiftgameplay& race, const Titles& 
     routePictures(ui, titles);
     progress(ui);
     leaders(ui);
-    objective(ui);
     pausePanel(ui);
     adsPanel(ui);
     race.completepanel = resultPanel(ui, "racecomplete", "You won the race!", kWin, true);
     race.failpanel = resultPanel(ui, "racefailed", "The rival won", kLoss, false);
-    bannerPlaces(ui);
-    declarePanel(*race.pause, "rsume");
-    declarePanel(*race.completepanel, "OnHome");
-    declarePanel(*race.failpanel, "OnHome");
+    HudPanels::bannerPlaces(ui.canvas, banners());
+    for (auto [page, back] : {std::pair{&race.pause, "rsume"},
+                              {&race.completepanel, "OnHome"},
+                              {&race.failpanel, "OnHome"}})
+        HudPanels::declarePanel(**page, **page, back);
     GameObject& overlay = cinematicOverlay(ui, kit.canvas(scene, "CineCanvas", 5));
+    objective(ui, overlay);
     loadingPanel(ui, kit.canvas(scene, "LoadingCanvas", 10));
     return overlay;
 }

@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/OpponentDriver.h"
+#include "platform/vehicle/VehicleController.h"
 #include "race/gearshiftgameplay.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/ConfettiBurst.h"
@@ -94,7 +96,7 @@ void builtLevel(gearshiftgameplay& race, GameObject& root, const LevelData& spec
     out.titles.start[at] = data.start;
     out.titles.destination[at] = data.destination;
     out.camera = data.camera;
-    out.grid = (spec.spawn.position + data.opponentStart.position) * 0.5f;
+    out.grid = spec.spawn.position;
     placeLandmarks(race, data);
     confetti(race, root, data.confetti);
 }
@@ -106,11 +108,21 @@ void buildEnvironment(Scene& scene, const LevelCatalog& catalog) {
         LevelBuilder::buildEnvironment(*spec, circuit, scene.engine());
 }
 
-// Every opponent follows the saved level's path.
-void pathForOpponents(gearshiftgameplay& race, std::size_t at) {
+// Every opponent takes the saved level's path and paces itself on the player bus's maximum
+// speed (the driver's own step draws the offsets from the seeded source).
+void wireOpponents(gearshiftgameplay& race, int lvl, Engine& engine) {
+    const int bus = engine.prefs().getInt(SaveKeys::kCurrentBus);
+    VehicleController* player =
+        CheckedAccess::contains(race.bus.size(), bus)
+            ? race.bus[static_cast<std::size_t>(bus)]->getComponent<VehicleController>()
+            : nullptr;
     for (const auto& rival : race.busoponent)
-        if (auto* driver = rival->getComponent<OpponentDriver>())
-            driver->waypointsContainer = race.waypointsContainer[at];
+        if (auto* driver = rival->getComponent<OpponentDriver>()) {
+            driver->levelPaths = race.waypointsContainer;
+            driver->raceLevel = lvl;
+            driver->waypointsContainer = race.waypointsContainer[static_cast<std::size_t>(lvl)];
+            driver->player = player;
+        }
 }
 
 }  // namespace
@@ -146,7 +158,7 @@ RaceLevels::Made RaceLevels::build(Scene& scene, gearshiftgameplay& race) {
         }
         root.setActive(false);
     }
-    if (lvl >= 0 && lvl < count) pathForOpponents(race, static_cast<std::size_t>(lvl));
+    if (lvl >= 0 && lvl < count) wireOpponents(race, lvl, engine);
     if (out.camera.size() < 2) out.camera = {{-30, 25, -60}, {30, 25, 60}};
     return out;
 }

@@ -20,7 +20,7 @@ class RaceLevels {
     struct Made {
         RaceHud::Titles titles;
         std::vector<glm::vec3> camera;  // the introduction's flight, round the start grid
-        glm::vec3 grid{0.0f};           // what it looks at
+        glm::vec3 grid{0.0f};           // what it looks at: the player's place on the grid
     };
 
     static Made build(Scene& scene, gearshiftgameplay& race);

@@ -1,20 +1,23 @@
 #include "scenes/RaceScene.h"
 
+#include "platform/core/CheckedAccess.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "race/gearshiftgameplay.h"
+#include "scenes/BusDesign.h"
+#include "scenes/BusPrefabs.h"
 #include "scenes/CinematicPath.h"
 #include "scenes/DrivingControlsHud.h"
 #include "scenes/ManagerObjects.h"
 #include "scenes/RaceBuses.h"
 #include "scenes/RaceHud.h"
 #include "scenes/RaceLevels.h"
-#include "scenes/RaceOpponentPace.h"
-#include "scenes/levels/LevelCatalog.h"
+#include "shell/SaveKeys.h"
 
 namespace bl {
 
@@ -33,12 +36,20 @@ Camera& camera(GameObject& g, int depth) {
     return cam;
 }
 
-// The race camera; the race manager sets its wheel view and hands it the player's bus.
+// The race camera; the race manager sets its wheel view and hands it the player's bus. The
+// view sits by the saved bus's front wheel, just ahead of its nose, so the road fills it.
 void raceCamera(Scene& scene, gearshiftgameplay& race) {
     GameObject& g = scene.createRoot("RCCCamera");
     g.setTag("MainCamera");
     camera(g, 0);
-    g.addComponent<VehicleCamera>();
+    VehicleCamera& view = g.addComponent<VehicleCamera>();
+    // In the race the wheel view stays, even when something hides the bus from it.
+    view.wheelViewFallsBack = scene.engine().prefs().getInt(SaveKeys::kMode) != SaveKeys::kRaceMode;
+    const int saved = scene.engine().prefs().getInt(SaveKeys::kCurrentBus);
+    if (CheckedAccess::contains(BusPrefabs::kCount, saved)) {
+        const BusDesign& d = BusDesign::of(saved);
+        view.wheelOffset = {d.halfWidth() + 0.35f, 0.1f, d.frontZ() - 0.3f};
+    }
     race.camera = g;
 }
 
@@ -65,7 +76,6 @@ void RaceScene::build(Scene& scene) {
     gearshiftgameplay& race =
         scene.createRoot("gearshiftgameplay").addComponent<gearshiftgameplay>();
     RaceBuses::build(scene, race);
-    for (const auto& rival : race.busoponent) rival->addComponent<RaceOpponentPace>();
     const RaceLevels::Made levels = RaceLevels::build(scene, race);
     GameObject& overlay = RaceHud::build(scene, race, levels.titles);
     raceCamera(scene, race);

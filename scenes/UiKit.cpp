@@ -122,6 +122,22 @@ Text& UiKit::label(GameObject& parent, const std::string& name, const std::strin
     return t;
 }
 
+Button& UiKit::roundButton(GameObject& parent, const std::string& name, const std::string& label,
+                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    Button& b = button(parent, name, label, anchor, position, size);
+    b.gameObject().getComponent<Image>()->setSprite(circle_);
+    fitLabel(b, size);
+    return b;
+}
+
+void UiKit::fitLabel(Button& b, glm::vec2 size) {
+    if (GameObject* label = b.gameObject().findChild("Text"))
+        if (auto* t = label->getComponent<Text>())
+            t->setFontSize(std::min(
+                size.y * 0.38f,
+                size.x * 1.6f / static_cast<float>(std::max<std::size_t>(t->text().size(), 1))));
+}
+
 Slider& UiKit::slider(GameObject& parent, const std::string& name, glm::vec2 anchor,
                       glm::vec2 position, glm::vec2 size, float minValue, float maxValue,
                       float value) {

@@ -56,6 +56,11 @@ class UiKit {
     Image& image(GameObject& parent, const std::string& name, const glm::vec4& color,
                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                  std::shared_ptr<Texture> sprite = nullptr);
+    // A button on the circle sprite whose label fits its width.
+    Button& roundButton(GameObject& parent, const std::string& name, const std::string& label,
+                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+    // Shrinks a small button's label so its longest word fits `size`.
+    static void fitLabel(Button& b, glm::vec2 size);
     // Lays the page's widgets made after this call out as one box of `designSize` canvas units,
     // clear of every banner slot given, at any window size; a filling box spreads over all the
     // clear room it finds.

@@ -31,6 +31,22 @@ std::vector<glm::vec3> activePoints(const GameObject& path) {
 void OpponentDriver::onLoad() {
     vehicle_ = gameObject().getComponent<VehicleController>();
     if (vehicle_) vehicle_->playerVehicle = false;
+    // An empty entry leaves the path the scene gave.
+    if (raceLevel >= 0 && raceLevel < static_cast<int>(levelPaths.size()))
+        if (GameObject* path = levelPaths[static_cast<std::size_t>(raceLevel)].get())
+            waypointsContainer = path;
+}
+
+float OpponentDriver::followPlayerLimit() {
+    const VehicleController* p = player.get();
+    if (!p) return speedLimit;
+    const int pick = engine().random().range(0, static_cast<int>(s.size()));
+    return p->maxspeed + static_cast<float>(s[static_cast<std::size_t>(pick)]);
+}
+
+void OpponentDriver::everyPhysicsStep() {
+    speedLimit = followPlayerLimit();
+    drive();
 }
 
 float OpponentDriver::targetSpeed(const std::vector<glm::vec3>& points, float speed) const {

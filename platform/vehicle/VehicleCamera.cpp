@@ -49,7 +49,7 @@ void VehicleCamera::wheelView(float dt) {
     const Transform& t = target->transform();
     const glm::vec3 spot = t.transformPoint(wheelOffset);
     // Only while hidden: the chosen mode stays, so the view comes back once the way is clear.
-    if (useOcclusion && hiddenFrom(spot)) {
+    if (wheelViewFallsBack && useOcclusion && hiddenFrom(spot)) {
         chase(dt);
         return;
     }

@@ -18,6 +18,8 @@ class VehicleCamera : public Behaviour {
     Ref<VehicleController> target;
     Mode mode = Mode::ThirdPerson;
     bool useOcclusion = true;  // chase pulls in, wheel view gives way, when the target is hidden
+    // Cleared, the wheel view stays even while hidden (the race keeps it on the whole way).
+    bool wheelViewFallsBack = true;
     float distance = 14.0f;
     float height = 5.0f;
     float followSpeed = 5.0f;  // 1/s: how fast the chase view catches up

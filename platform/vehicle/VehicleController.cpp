@@ -128,6 +128,7 @@ void VehicleController::toggleEngine() {
     } else {
         startEngine();
     }
+    if (onEngineToggled) onEngineToggled(engineRunning);
 }
 
 void VehicleController::changeGear(int gear) {

@@ -49,6 +49,8 @@ class VehicleController : public Behaviour {
     std::function<void()> onEngineStarted;
     std::function<void()> onEngineStopped;
     std::function<void(int gear)> onGearChanged;
+    // After `toggleEngine`, with whether the engine now runs (the game's engine button).
+    std::function<void(bool running)> onEngineToggled;
 
     void setInputs(const VehicleInputs& inputs) { inputs_ = inputs; }
     const VehicleInputs& inputs() const { return inputs_; }

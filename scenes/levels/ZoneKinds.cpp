@@ -8,6 +8,7 @@ const std::vector<std::string_view>& ZoneKinds::tags() {
         for (std::string_view stop : stopTags()) t.push_back(stop);
         // The parking course's own; "w" and "BackToSpot" are among the stops already.
         for (std::string_view course : {"opengate", "barrier"}) t.push_back(course);
+        t.push_back("fuel");  // a fuel station's zone
         return t;
     }();
     return kTags;
@@ -36,6 +37,7 @@ const std::vector<ZoneKinds::Behaviour>& ZoneKinds::behaviours() {
          {{"barrier", FieldType::Object, false}},
          {"opengate", "Complete", "barrier"}},
         {"mode3trigger", {}, {"BackToSpot", "w"}},
+        {"FuelStation", {{"refillSpeed", FieldType::Number, false}}, {"fuel"}},
     };
     return kBehaviours;
 }

@@ -102,10 +102,10 @@ TEST(LevelFileTest, EachBrokenFileIsOneErrorLineNamingFileFieldAndExpectation) {
          "t.json: /zones/0/tag: unknown tag 'Fo' (expected one of 'Complete', 'Failed', 'A', 'B', "
          "'C', 'coin', 'CarWash', 'CarWashEnd', 'w', 'm', 'n', 'PassengerPick', 'door', 'door1', "
          "'DropPoint', 'FuelRefill', 'BackToSpot', 'FirstPick', 'AirFill', 'SeconedPick', "
-         "'ThirdPick', 'PassengerDrop', 'opengate', 'barrier')"},
+         "'ThirdPick', 'PassengerDrop', 'opengate', 'barrier', 'fuel')"},
         {"unknown behaviour", [](json& j) { j["zones"][1]["behaviour"] = "trafic"; }, nullptr,
          "t.json: /zones/1/behaviour: unknown behaviour 'trafic' (expected one of 'traffic', "
-         "'level1trigger', 'parkingtrigger', 'mode3trigger')"},
+         "'level1trigger', 'parkingtrigger', 'mode3trigger', 'FuelStation')"},
         {"behaviour on a tag it ignores", [](json& j) { j["zones"][1]["tag"] = "Failed"; }, nullptr,
          "t.json: /zones/1/tag: 'Failed' is not a tag the traffic behaviour works on (expected "
          "one of 'A', 'B', 'C')"},

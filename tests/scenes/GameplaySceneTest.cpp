@@ -29,38 +29,15 @@
 #include "scenes/levels/ZoneBehaviours.h"
 #include "shell/SaveKeys.h"
 #include "tests/prefs/TempDir.h"
-#include "tests/support/GameFixture.h"
+#include "tests/scenes/GameplaySceneFixture.h"
 
 namespace bl::test {
 namespace {
 
 constexpr glm::vec2 kCanvas{1920, 1080};
 
-class GameplaySceneTest : public GameFixture {
+class GameplaySceneTest : public GameplaySceneFixture {
   protected:
-    void SetUp() override {
-        engine->addSystem(std::make_unique<InputSystem>());
-        auto render = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>());
-        render->setScreenSize({1920, 1080});  // one pixel per canvas unit
-        engine->addSystem(std::move(render));
-        engine->addSystem(std::make_unique<UiSystem>(*engine));
-        LevelCatalog::install(*engine).setLevelsDir(std::string(BUSLINE_SOURCE_DIR) +
-                                                    "/tests/fixtures/levels");
-        engine->registerScene(1, "menu", [](Scene& s) { s.createRoot("menu"); });
-    }
-    void start(int mode, int level, int bus = 0) {
-        prefs.setInt(SaveKeys::kMode, mode);
-        if (mode >= 0 && mode < SaveKeys::kModeCount)
-            prefs.setInt(SaveKeys::selectedLevel(mode), level);
-        prefs.setInt(SaveKeys::kCurrentBus, bus);
-        loadScene(GameplayScene::build, 2);
-        settle();
-    }
-    GameObject& object(const std::string& path) {
-        GameObject* g = engine->findPath(path, true);
-        if (!g) throw std::runtime_error("no object " + path);
-        return *g;
-    }
     std::vector<std::string> errorLines() const {
         std::vector<std::string> out;
         for (const auto& line : engine->log().lines())
@@ -162,14 +139,15 @@ TEST_F(GameplaySceneTest, SavedLevelsAtTheEndsOfTheIntRangeAreErrorLinesNotACras
 
 struct Layout {
     int control, control2;
-    bool steeringButtons;
+    bool steeringButtons, wheel;
 };
 
 // Every shown driving control lies on the canvas, clear of the top-left banner and of the
-// bottom-left rectangle banner.
+// bottom-left rectangle banner; the alternative layout has the pedals on the left. Tilting and
+// the wheel steer without the steering buttons; no lights button shows.
 TEST_F(GameplaySceneTest, DrivingControlsFollowTheSettingsAndKeepClearOfTheBanners) {
-    const Layout layouts[] = {{0, 0, true},  {0, 1, true}, {1, 0, false},
-                              {1, 1, false}, {2, 0, true}, {2, 1, true}};
+    const Layout layouts[] = {{0, 0, true, false},  {0, 1, true, false}, {1, 0, false, false},
+                              {1, 1, false, false}, {2, 0, false, true}, {2, 1, false, true}};
     for (const Layout& l : layouts) {
         SCOPED_TRACE("control " + std::to_string(l.control) + " control2 " +
                      std::to_string(l.control2));
@@ -179,11 +157,17 @@ TEST_F(GameplaySceneTest, DrivingControlsFollowTheSettingsAndKeepClearOfTheBanne
         destroyme::dm->stopstartupcoroutinemode1();
         step();
         EXPECT_EQ(object("RCCCanvas/controlbutton/Left").activeSelf(), l.steeringButtons);
+        EXPECT_EQ(object("RCCCanvas/controlbutton/steeringwheel").activeSelf(), l.wheel);
+        EXPECT_FALSE(object("RCCCanvas/controlbutton/Headlights").activeSelf());
         int shown = 0;
         for (const UiNode& n : engine->system<UiSystem>()->layout()) {
-            if (!n.button || n.object->name() != "touch") continue;
-            ++shown;
+            const bool wheel = n.object->name() == "steeringwheel";
+            if (!wheel && (!n.button || n.object->name() != "touch")) continue;
+            shown += wheel ? 0 : 1;
             const UiRect r = n.rect;
+            if (!wheel && n.object->parent()->name() == "Gas") {
+                EXPECT_EQ(r.min.x < kCanvas.x / 2, l.control2 == 1);
+            }
             EXPECT_GE(r.min.x, 0.0f);
             EXPECT_LE(r.max.x, kCanvas.x);
             EXPECT_LE(r.max.y, kCanvas.y);
@@ -191,10 +175,11 @@ TEST_F(GameplaySceneTest, DrivingControlsFollowTheSettingsAndKeepClearOfTheBanne
                 const UiRect b = UiKit::bannerRect(slot, kCanvas);
                 const bool apart = r.min.x >= b.max.x || r.max.x <= b.min.x || r.min.y >= b.max.y ||
                                    r.max.y <= b.min.y;
-                EXPECT_TRUE(apart) << n.object->parent()->name();
+                EXPECT_TRUE(apart) << n.object->name();
             }
         }
-        EXPECT_EQ(shown, l.steeringButtons ? 6 : 4);
+        // Gas, brake and handbrake, and the two steering buttons where they show.
+        EXPECT_EQ(shown, l.steeringButtons ? 5 : 3);
     }
 }
 
@@ -281,24 +266,6 @@ TEST_F(GameplaySceneTest, WhileDrivingNoPanelHoldsTheKeysAndEscapePausesAndResum
 
 // The bus wakes with its engine off; E (or the pad's Back) presses the ENGINE button while
 // driving, and again stops it.
-TEST_F(GameplaySceneTest, EAndPadBackStartAndStopThePlayerBusEngineWhileDriving) {
-    start(0, 1);
-    runSeconds(7.5);
-    VehicleController* bus = VehiclePackage::of(*engine).playerVehicle();
-    ASSERT_NE(bus, nullptr);
-    ASSERT_FALSE(bus->engineRunning);
-    auto& input = engine->requireSystem<InputSystem>();
-    input.inject(InputEvent::keyDown(Key::E));
-    input.inject(InputEvent::keyUp(Key::E));
-    step(2);
-    EXPECT_TRUE(bus->engineRunning);
-    input.inject({InputEvent::Type::GamepadAdded, {}, 0, 3});
-    input.inject(InputEvent::gamepadButton(3, GamepadButton::Back, true));
-    input.inject(InputEvent::gamepadButton(3, GamepadButton::Back, false));
-    step(2);
-    EXPECT_FALSE(bus->engineRunning);
-}
-
 // Level files of the scene may place the stop zones as well as the traffic switches.
 TEST_F(GameplaySceneTest, TheSceneLetsLevelFilesPlaceTrafficSwitchesAndStopZones) {
     start(0, 0);

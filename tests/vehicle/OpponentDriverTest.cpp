@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
@@ -160,6 +162,115 @@ TEST_F(OpponentDriverTest, DrivesOnNothingOnceTheControllerOrItsBodyIsDestroyed)
             EXPECT_TRUE(loggedError("vehicle 'Bus' has no rigid body"));
         }
     }
+}
+
+// Notes the opponent's limit after its step in every physics step.
+class LimitProbe : public Behaviour {
+  public:
+    std::vector<float> seen;
+    int executionOrder() const override { return 100; }
+    void everyPhysicsStep() override {
+        seen.push_back(gameObject().getComponent<OpponentDriver>()->speedLimit);
+    }
+};
+
+// The race: a player bus beside the opponent, one path per race level under "Paths".
+class RaceOpponentTest : public OpponentDriverTest {
+  protected:
+    void loadRace(int level, std::vector<bool> pathMade, bool withPlayer = true) {
+        std::vector<glm::vec2> straight;
+        for (float z = 0.0f; z <= 1500.0f; z += 50.0f) straight.push_back({0, z});
+        load(straight, [=](GameObject& bus) -> OpponentDriver& {
+            Scene& scene = *bus.scene();
+            auto& d = bus.addComponent<OpponentDriver>();
+            GameObject& paths = scene.createRoot("Paths");
+            for (std::size_t i = 0; i < pathMade.size(); ++i)
+                d.levelPaths.emplace_back(
+                    pathMade[i] ? &paths.createChild("path" + std::to_string(i)) : nullptr);
+            d.raceLevel = level;
+            if (!withPlayer) return d;
+            GameObject& player = scene.createRoot("Player");
+            player.transform().setPosition({-8, 1.2f, -10});
+            VehicleController& pc = VehicleController::addTo(player);
+            pc.maxspeed = 110.0f;
+            d.player = pc;
+            return d;
+        });
+    }
+    OpponentDriver& driver() { return *engine->find("Bus")->getComponent<OpponentDriver>(); }
+    VehicleController& player() {
+        return *engine->find("Player")->getComponent<VehicleController>();
+    }
+    // The opponent's limit after each of the next `steps` physics steps.
+    std::vector<float> limits(std::size_t steps) {
+        auto& probe = engine->find("Bus")->addComponent<LimitProbe>();
+        while (probe.seen.size() < steps) step();
+        std::vector<float> out(probe.seen.begin(), probe.seen.begin() + static_cast<long>(steps));
+        engine->destroy(probe);
+        step();
+        return out;
+    }
+};
+
+TEST_F(RaceOpponentTest, TakesThePathOfTheRaceLevelOrKeepsItsOwn) {
+    const struct {
+        int level;
+        std::vector<bool> made;
+        const char* path;  // what it drives after load
+    } cases[] = {
+        {0, {true, true, true}, "path0"}, {2, {true, true, true}, "path2"},
+        {1, {true, false, true}, "Path"},  // an empty entry: the scene's own path
+        {5, {true, true, true}, "Path"},   // no entry for the level
+        {-1, {true, true, true}, "Path"},  // no race level given
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        loadRace(c.level, c.made);
+        step();
+        ASSERT_TRUE(driver().waypointsContainer);
+        EXPECT_EQ(driver().waypointsContainer->name(), c.path);
+    }
+}
+
+// 60, -20, 30, -70, 80, 30, -40, 50 km/h on the player's maximum, a new draw every step.
+TEST_F(RaceOpponentTest, LimitIsThePlayersMaximumPlusARandomOffsetEveryStep) {
+    loadRace(0, {true});
+    const std::set<int> offsets(OpponentDriver::kRaceOffsets.begin(),
+                                OpponentDriver::kRaceOffsets.end());
+    std::set<int> seen;
+    int changes = 0;
+    const std::vector<float> got = limits(400);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const int offset = static_cast<int>(std::lround(got[i] - 110.0f));
+        EXPECT_TRUE(offsets.contains(offset)) << got[i];
+        seen.insert(offset);
+        if (i > 0 && got[i] != got[i - 1]) ++changes;
+    }
+    EXPECT_EQ(seen, offsets);
+    // Two entries are 30: a draw repeats the limit about 1 step in 4.
+    EXPECT_GT(changes, 250);
+    // A boost raises the player's maximum: the next step follows.
+    player().maxspeed = 150.0f;
+    for (const float limit : limits(50)) {
+        EXPECT_GE(limit, 150.0f - 70.0f);
+        EXPECT_LE(limit, 150.0f + 80.0f);
+    }
+}
+
+TEST_F(RaceOpponentTest, TheSameSeedDrawsTheSameLimitsAndNoPlayerKeepsTheLimit) {
+    std::vector<float> runs[2];
+    for (auto& run : runs) {
+        // As `--seed 7` does: a fresh engine on that seed.
+        engine->shutdown();
+        engine = std::make_unique<Engine>(7);
+        engine->setPrefs(&prefs);
+        loadRace(0, {true});
+        run = limits(200);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    loadRace(0, {true}, false);
+    driver().speedLimit = 45.0f;
+    for (const float limit : limits(20)) EXPECT_EQ(limit, 45.0f);
 }
 
 }  // namespace

@@ -180,5 +180,20 @@ TEST_F(VehicleCameraTest, WheelViewFallsBackToTheChaseWhileHiddenAndComesBack) {
     EXPECT_LT(glm::distance(cam().position(), wheelSpot()), 1e-3f);
 }
 
+// The race keeps the wheel view the whole way, hidden or not.
+TEST_F(VehicleCameraTest, WheelViewThatMayNotFallBackStaysWhileHidden) {
+    camera().mode = VehicleCamera::Mode::Wheel;
+    camera().wheelViewFallsBack = false;
+    wall({1.42f, 0, 3.0f * 1.42f / 1.6f}, {0.1f, 6, 1.0f});
+    for (int i = 0; i < 90; ++i) {
+        step();
+        ASSERT_LT(glm::distance(cam().position(), bus().transformPoint(camera().wheelOffset)),
+                  1e-3f)
+            << i;
+    }
+    EXPECT_TRUE(camera().occluded());
+    EXPECT_EQ(camera().mode, VehicleCamera::Mode::Wheel);
+}
+
 }  // namespace
 }  // namespace bl::test
