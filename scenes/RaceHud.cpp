@@ -137,7 +137,7 @@ void progress(Ui& ui) {
 }
 
 void leaders(Ui& ui) {
-    GameObject& box = ui.kit.panel(ui.canvas, "leaders", {1, 0}, {-180, 30}, {260, 200});
+    GameObject& box = ui.kit.panel(ui.canvas, "leaders", {1, 0}, {-30, 30}, {260, 200});
     ui.kit.label(box, "first", "1st", {0, 0}, {20, 20}, {100, 80}, 44.0f, true)
         .setColor(ui.kit.palette().accent);
     ui.kit.label(box, "second", "2nd", {0, 0}, {20, 110}, {100, 70}, 36.0f)
@@ -169,7 +169,8 @@ std::vector<Ref<Image>> pictures(Ui& ui, GameObject& parent, const std::string& 
 
 void routePictures(Ui& ui, const RaceHud::Titles& titles) {
     GameObject& strip = ui.canvas.createChild("destination");
-    strip.addComponent<RectTransform>().place({0.5f, 0}, {0, 30}, {830, 110}, {0.5f, 0});
+    // Right of the top-left banner, left of the leaders.
+    strip.addComponent<RectTransform>().place({0.5f, 0}, {255, 30}, {800, 110}, {0.5f, 0});
     ui.race.startdestinationimage =
         pictures(ui, strip, "start", titles.start, {0.16f, 0.45f, 0.25f, 0.92f}, {0, 0}, {0, 0});
     ui.race.enddestinationimage =

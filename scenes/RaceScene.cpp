@@ -37,7 +37,8 @@ Camera& camera(GameObject& g, int depth) {
 }
 
 // The race camera; the race manager sets its wheel view and hands it the player's bus. The
-// view sits by the saved bus's front wheel, just ahead of its nose, so the road fills it.
+// view sits low by the saved bus's front corner, just ahead of its nose and mirror, so the road
+// fills it.
 void raceCamera(Scene& scene, gearshiftgameplay& race) {
     GameObject& g = scene.createRoot("RCCCamera");
     g.setTag("MainCamera");
@@ -48,7 +49,7 @@ void raceCamera(Scene& scene, gearshiftgameplay& race) {
     const int saved = scene.engine().prefs().getInt(SaveKeys::kCurrentBus);
     if (CheckedAccess::contains(BusPrefabs::kCount, saved)) {
         const BusDesign& d = BusDesign::of(saved);
-        view.wheelOffset = {d.halfWidth() + 0.35f, 0.1f, d.frontZ() - 0.3f};
+        view.wheelOffset = {d.halfWidth() + 0.1f, 0.1f, d.frontZ() + 0.7f};
     }
     race.camera = g;
 }
