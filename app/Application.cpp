@@ -8,6 +8,7 @@
 #include "app/DriveToCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LibraryLogRoute.h"
+#include "app/MaterialCommands.h"
 #include "app/PhysicsCommands.h"
 #include "app/PrefCheckpointSystem.h"
 #include "app/RenderCommands.h"
@@ -24,6 +25,7 @@
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/rewards/WallClock.h"
 #include "platform/services/ServiceClockSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePackage.h"
@@ -36,6 +38,7 @@ void Application::registerCommands(AutomationDriver& driver) {
     PhysicsCommands::registerAll(driver);
     DriveToCommand::registerWith(driver);
     RenderCommands::registerAll(driver);
+    MaterialCommands::registerAll(driver);
     Engine& e = driver.context().engine;
     ServiceCommands::registerAll(driver, e.service<AdNetwork>(), e.service<Analytics>(),
                                  e.service<Messaging>());
@@ -73,6 +76,7 @@ bool Application::installServices(Engine& engine) const {
     MessagingSettings messaging;
     messaging.clock = clock;
     engine.provideService(std::make_unique<Messaging>(engine.prefs(), engine.log(), messaging));
+    engine.provideService<RewardClock>(std::make_unique<WallClock>());
     // Headless runs outpace real time: the stand-ins' clocks follow the frames instead, so
     // their reports come after the same game time in every run.
     if (options_.headless) {

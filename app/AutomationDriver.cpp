@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/CoreCommands.h"
+#include "app/RewardCommands.h"
+#include "app/TypeTextCommand.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -15,6 +17,8 @@ AutomationDriver::AutomationDriver(CommandContext context) : context_(std::move(
         "print", "print TOPIC ...",
         [this](const std::vector<std::string>& args, CommandContext& c) { return print(args, c); });
     CoreCommands::registerAll(*this);
+    RewardCommands::registerAll(*this);
+    TypeTextCommand::registerWith(*this);
     addCommand("quit", "quit", [this](const std::vector<std::string>&, CommandContext&) {
         quit_ = true;
         return std::string();

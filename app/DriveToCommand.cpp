@@ -11,6 +11,7 @@
 #include "app/ZoneEntryWatch.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
 #include "platform/vehicle/RoadAutopilot.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
@@ -30,16 +31,45 @@ struct Zone {
     TargetBox box;
 };
 
+constexpr float kApproach = 5.0f;  // m from the road's end a manoeuvre may start
+constexpr char kGearOperation[] = "reverseGear";
+
 struct Way {
-    std::vector<PathPoint> points;
+    std::vector<RoadAutopilot::Leg> legs;
     Zone zone;
     float length = 0.0f;
 };
 
-const RoadPath* levelRoad(Engine& engine) {
+const LevelLayout* levelLayout(Engine& engine) {
     for (const LevelLayout* layout : engine.findObjectsOfType<LevelLayout>())
-        if (layout->road) return layout->road.get();
+        if (layout->road) return layout;
+    return nullptr;
+}
+
+const RoadPath* levelRoad(Engine& engine) {
+    if (const LevelLayout* layout = levelLayout(engine)) return layout->road.get();
     return engine.findObjectOfType<RoadPath>();
+}
+
+const ManoeuvreData* manoeuvreInto(const LevelLayout* layout, const GameObject& zone) {
+    if (!layout) return nullptr;
+    for (const ManoeuvreData& m : layout->manoeuvres)
+        if (m.zone == zone.name()) return &m;
+    return nullptr;
+}
+
+// The gear selector on the driving controls, pressed as a player presses it; whether the bus is
+// in the gear wanted afterwards.
+bool shiftGear(Engine& engine, bool reverse) {
+    VehicleController* v = VehiclePackage::of(engine).playerVehicle();
+    if (!v) return false;
+    if ((v->currentGear < 0) == reverse) return true;
+    for (Button* b : engine.findObjectsOfType<Button>())
+        if (b->clickable() && b->operation() == kGearOperation) {
+            b->click();
+            break;
+        }
+    return (v->currentGear < 0) == reverse;
 }
 
 std::optional<TargetBox> activeZoneBox(const GameObject& zone) {
@@ -122,16 +152,55 @@ std::vector<RoadPoint> roadWay(const RoadPath& road, const Transform& bus, const
     return way;
 }
 
-// The way to the zone, when the road passes over its box.
-std::optional<Way> wayTo(const RoadPath& road, const Transform& bus, const Zone& zone) {
-    const std::vector<RoadPoint> points = roadWay(road, bus, zone.box.center);
-    if (points.size() < 2 || !zone.box.covers(points.back().position)) return std::nullopt;
-    Way way{{}, zone, 0.0f};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        way.points.push_back({points[i].position, points[i].width});
-        if (i > 0)
-            way.length += glm::distance(plan(points[i].position), plan(points[i - 1].position));
+float planLength(const std::vector<PathPoint>& points) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += glm::distance(plan(points[i].position), plan(points[i - 1].position));
+    return length;
+}
+
+std::vector<PathPoint> pathOf(const std::vector<RoadPoint>& points) {
+    std::vector<PathPoint> out;
+    for (const RoadPoint& p : points) out.push_back({p.position, p.width});
+    return out;
+}
+
+// Along the road to where the manoeuvre starts, a stop there, then its legs.
+std::optional<std::vector<RoadAutopilot::Leg>> manoeuvreWay(const RoadPath& road,
+                                                            const Transform& bus,
+                                                            const ManoeuvreData& m) {
+    const glm::vec2 s = m.legs.front().points.front();
+    std::vector<RoadAutopilot::Leg> legs;
+    // Standing where it starts already (a drive that stopped there), it begins at once.
+    if (glm::distance(plan(bus.position()), s) > kApproach) {
+        std::vector<PathPoint> approach = pathOf(roadWay(road, bus, {s.x, 0.0f, s.y}));
+        if (approach.size() < 2 || glm::distance(plan(approach.back().position), s) > kApproach)
+            return std::nullopt;
+        legs.push_back({approach, false});
     }
+    for (const ManoeuvreLeg& l : m.legs) {
+        std::vector<PathPoint> points;
+        for (glm::vec2 p : l.points) points.push_back({{p.x, 0.0f, p.y}, l.width});
+        legs.push_back({points, l.reverse});
+    }
+    return legs;
+}
+
+// The way to the zone: its manoeuvre when it has one, else the road when it passes over its box.
+std::optional<Way> wayTo(const RoadPath& road, const Transform& bus, const Zone& zone,
+                         const ManoeuvreData* manoeuvre) {
+    std::vector<RoadAutopilot::Leg> legs;
+    if (manoeuvre) {
+        auto way = manoeuvreWay(road, bus, *manoeuvre);
+        if (!way) return std::nullopt;
+        legs = std::move(*way);
+    } else {
+        legs.push_back({pathOf(roadWay(road, bus, zone.box.center)), false});
+    }
+    const std::vector<PathPoint>& last = legs.back().path;
+    if (last.size() < 2 || !zone.box.covers(last.back().position)) return std::nullopt;
+    Way way{std::move(legs), zone, 0.0f};
+    for (const RoadAutopilot::Leg& l : way.legs) way.length += planLength(l.path);
     return way;
 }
 
@@ -150,8 +219,11 @@ std::string metres(float m) {
 // `entered`: the bus drove into the zone's trigger on the way.
 std::string outcome(const RoadAutopilot& pilot, const std::string& tag, const std::string& seconds,
                     bool entered) {
-    const std::string where =
-        place(pilot.transform().position()) + ", " + metres(pilot.distanceToGo()) + ")";
+    std::string where = place(pilot.transform().position()) + ", " + metres(pilot.distanceToGo());
+    if (pilot.legCount() > 1)
+        where += ", leg " + std::to_string(pilot.leg() + 1) + " of " +
+                 std::to_string(pilot.legCount()) + (pilot.reversing() ? " in reverse" : "");
+    where += ")";
     switch (pilot.status()) {
         case RoadAutopilot::Status::Arrived:
             return "";
@@ -165,6 +237,9 @@ std::string outcome(const RoadAutopilot& pilot, const std::string& tag, const st
             // The race's finish holds both buses where they are as the bus enters it.
             if (entered) return "";
             return "'" + tag + "' not reached: stuck (at " + where;
+        case RoadAutopilot::Status::NoGear:
+            return "'" + tag + "' not reached: the gear selector would not go to " +
+                   (pilot.reversing() ? "reverse" : "drive") + " (at " + where;
         case RoadAutopilot::Status::Idle:
         case RoadAutopilot::Status::Driving:
         case RoadAutopilot::Status::TimeUp:
@@ -195,9 +270,10 @@ glm::vec3 runDrive(const Ref<RoadAutopilot>& pilot, CommandContext& c, double se
 }
 
 std::string driveTo(const Args& a, CommandContext& c) {
-    if (a.empty() || a.size() > 2) return "usage: drive-to TAG [SECONDS]";
+    if (a.empty() || a.size() > 3) return "usage: drive-to TAG [SECONDS [LEGS]]";
     const std::string& tag = a[0];
-    const double seconds = a.size() == 2 ? NumberArgument::real(a[1]) : kDefaultSeconds;
+    const double seconds = a.size() >= 2 ? NumberArgument::real(a[1]) : kDefaultSeconds;
+    const long long legs = a.size() == 3 ? NumberArgument::whole(a[2], 1, 100) : 0;
     if (seconds <= 0.0) return "drive-to needs a time above 0 s";
     VehicleController* v = VehiclePackage::of(c.engine).playerVehicle();
     if (!v) return "no current player vehicle";
@@ -206,9 +282,11 @@ std::string driveTo(const Args& a, CommandContext& c) {
         if (auto box = activeZoneBox(*g)) zones.push_back({g, *box});
     if (zones.empty()) return "no active zone tagged '" + tag + "'";
     const RoadPath* road = levelRoad(c.engine);
+    const LevelLayout* layout = levelLayout(c.engine);
     std::optional<Way> best;
     for (const Zone& zone : zones) {
-        auto way = road ? wayTo(*road, v->transform(), zone) : std::nullopt;
+        auto way = road ? wayTo(*road, v->transform(), zone, manoeuvreInto(layout, *zone.object))
+                        : std::nullopt;
         if (way && (!best || way->length < best->length)) best = std::move(way);
     }
     if (!best) return "no road to '" + tag + "'";
@@ -221,7 +299,15 @@ std::string driveTo(const Args& a, CommandContext& c) {
     if (!watch) watch = &bus.addComponent<ZoneEntryWatch>();
     watch->watch(*best->zone.object);
     const Ref<ZoneEntryWatch> entry(watch);
-    pilot->start(best->points, best->zone.box, seconds);
+    Engine* engine = &c.engine;
+    pilot->shift = [engine](bool reverse) { return shiftGear(*engine, reverse); };
+    TargetBox box = best->zone.box;
+    if (legs > 0 && static_cast<std::size_t>(legs) < best->legs.size()) {
+        // Only the first legs: the drive ends standing where the next would begin.
+        best->legs.resize(static_cast<std::size_t>(legs));
+        box = pilot->legEnd(best->legs.back().path);
+    }
+    pilot->start(best->legs, box, seconds);
     const Ref<RoadAutopilot> drive(pilot);
     const float halfLength = v->tuning.chassisSize.z * 0.5f;
     const glm::vec3 last = runDrive(drive, c, seconds);
@@ -229,13 +315,13 @@ std::string driveTo(const Args& a, CommandContext& c) {
         return touched(best->zone.box, last, halfLength)
                    ? ""
                    : "'" + tag + "' not reached: the bus was taken away at " + place(last);
-    return outcome(*drive, tag, a.size() == 2 ? a[1] : "120", entry && entry->entered());
+    return outcome(*drive, tag, a.size() >= 2 ? a[1] : "120", entry && entry->entered());
 }
 
 }  // namespace
 
 void DriveToCommand::registerWith(AutomationDriver& driver) {
-    driver.addCommand("drive-to", "drive-to TAG [SECONDS]", driveTo);
+    driver.addCommand("drive-to", "drive-to TAG [SECONDS [LEGS]]", driveTo);
 }
 
 }  // namespace bl

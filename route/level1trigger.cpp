@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "level/GameplayScript.h"
 #include "level/destroyme.h"
 #include "level/playercontrol.h"
 #include "platform/core/CheckedAccess.h"
@@ -14,6 +13,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleController.h"
+#include "route/StopScene.h"
 #include "shell/SaveKeys.h"
 
 namespace bl {
@@ -138,7 +138,7 @@ void level1trigger::doorRest() {
 }
 
 void level1trigger::levelFinish(const char* object) {
-    GameplayScript::gps->OnGameComplete();
+    StopScene::complete();
     for (const char* name : {"bus1(Clone)", "RCCCamera", object})
         playercontrol::destroyNamed(engine(), name);
 }
@@ -150,7 +150,7 @@ destroyme& level1trigger::manager() const {
 }
 
 GameObject& level1trigger::playerBus() const {
-    return manager().currentBusObject();
+    return StopScene::playerBus();
 }
 
 GameObject& level1trigger::busChild(const std::string& name) const {
@@ -211,11 +211,11 @@ void level1trigger::hide(const std::string& child) {
 }
 
 void level1trigger::setInstruction(bool on) {
-    manager().Instruction->setActive(on);
+    if (GameObject* panel = StopScene::instruction()) panel->setActive(on);
 }
 
 void level1trigger::setControls(bool on) {
-    manager().controlbutton->setActive(on);
+    StopScene::controls().setActive(on);
 }
 
 }  // namespace bl

@@ -55,11 +55,15 @@ bool onSpoke(float angle, int count, float offset, float halfWidth) {
 
 std::shared_ptr<Texture> BusTextures::flag(const std::string& name,
                                            const std::array<glm::vec3, 3>& stripes) {
-    return paint(name, 48, 32, [&](glm::vec2 uv) {
-        const int band = std::min(2, static_cast<int>(uv.y * 3.0f));
+    return flag(name, FlagDesign{FlagDesign::Pattern::Stripes, stripes});
+}
+
+std::shared_ptr<Texture> BusTextures::flag(const std::string& name, const FlagDesign& design) {
+    // 3:2 and fine enough for a star to read in the shop's tiles.
+    return paint(name, 96, 64, [&](glm::vec2 uv) {
         // A slight shade towards the fly end reads as cloth.
         const float shade = 1.0f - 0.12f * uv.x;
-        return glm::vec4(stripes[static_cast<std::size_t>(band)] * shade, 1.0f);
+        return glm::vec4(design.colourAt(uv) * shade, 1.0f);
     });
 }
 
@@ -74,15 +78,18 @@ std::shared_ptr<Texture> BusTextures::rim(const std::string& name, const glm::ve
     });
 }
 
-std::shared_ptr<Texture> BusTextures::steering(const std::string& name, const glm::vec3& grip) {
+std::shared_ptr<Texture> BusTextures::steering(const std::string& name, const glm::vec3& grip,
+                                               int spokes) {
     const glm::vec3 hub(0.18f, 0.18f, 0.2f);
     return paint(name, kDiscSize, kDiscSize, [&](glm::vec2 uv) {
         const glm::vec2 p = polar(uv);
         if (p.x > 0.98f) return glm::vec4(0.0f);
         if (p.x > 0.78f) return glm::vec4(grip, 1.0f);
         if (p.x < 0.28f) return glm::vec4(hub, 1.0f);
-        // Three spokes: left, right and down.
-        if (onSpoke(p.y, 3, -kPi * 0.5f, 0.16f)) return glm::vec4(hub * 1.3f, 1.0f);
+        // Three spokes: left, right and down; two: left and right; four: a cross.
+        const float offset = spokes == 3 ? -kPi * 0.5f : 0.0f;
+        if (onSpoke(p.y, std::clamp(spokes, 2, 4), offset, 0.16f))
+            return glm::vec4(hub * 1.3f, 1.0f);
         return glm::vec4(0.0f);
     });
 }

@@ -20,11 +20,13 @@
 #include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
+#include "scenes/AdPlacements.h"
 #include "scenes/DrivingControlsHud.h"
 #include "scenes/EngineButton.h"
 #include "scenes/FuelGauge.h"
 #include "scenes/GearLever.h"
 #include "scenes/HudPanels.h"
+#include "scenes/ReverseSwitch.h"
 #include "scenes/Speedometer.h"
 #include "scenes/UiKit.h"
 
@@ -154,13 +156,14 @@ void pausePanel(Build& ui) {
              {130, 130})
         .gameObject()
         .addComponent<EscapeAction>();
-    GameObject& page = modalPage(ui, "pause", {700, 560});
+    GameObject& page = modalPage(ui, "pause", {700, 690});
     ui.dm.pause = page;
-    GameObject& box = ui.kit.panel(page, "pausebox", {0.5f, 0.5f}, {0, 0}, {700, 560});
+    GameObject& box = ui.kit.panel(page, "pausebox", {0.5f, 0.5f}, {0, 0}, {700, 690});
     ui.kit.label(box, "pausetitle", "Paused", {0.5f, 0}, {0, 40}, {600, 100}, 72.0f, true);
     opButton(ui, box, ui.dm, "resume", "Resume", {0.5f, 0}, {0, 170}, &Manager::resume);
     opButton(ui, box, ui.dm, "restart", "Restart", {0.5f, 0}, {0, 300}, &Manager::restart);
     opButton(ui, box, ui.dm, "home", "Home", {0.5f, 0}, {0, 430}, &Manager::home);
+    AdPlacements::pausePromotions(ui.kit, box, ui.gps, 560);
 }
 
 void musicPanel(Build& ui) {
@@ -204,7 +207,7 @@ void hornButton(Build& ui) {
 GameObject& resultPanel(Build& ui, const std::string& name, const std::string& heading,
                         const glm::vec4& color, bool next) {
     // One row of buttons fewer without "next".
-    const glm::vec2 size{900, next ? 560 : 440};
+    const glm::vec2 size{900, next ? 680 : 560};
     GameObject& page = modalPage(ui, name, size);
     ui.gps.gameplaypanels.emplace_back(page);
     GameObject& box = ui.kit.panel(page, name + "box", {0.5f, 0.5f}, {0, 0}, size);
@@ -218,6 +221,7 @@ GameObject& resultPanel(Build& ui, const std::string& name, const std::string& h
     }
     opButton(ui, box, ui.gps, "OnRestart", "Restart", {0.5f, 0}, {0, y}, &Director::OnRestart);
     opButton(ui, box, ui.gps, "OnHome", "Home", {0.5f, 0}, {0, y + 120}, &Director::OnHome);
+    AdPlacements::countdown(ui.kit, box);
     return page;
 }
 
@@ -259,6 +263,7 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     gps.rcccanvas = controls;
     Build ui{kit, gps, dm, kit.canvas(scene, "Canvas", 1)};
     dm.controlbutton = DrivingControlsHud::build(kit, controls, gps.engine().prefs()).gameObject();
+    ReverseSwitch::addTo(kit, *dm.controlbutton);
     speedAndGears(ui);
     lives(ui);
     minimapFrame(ui);

@@ -23,9 +23,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdPlacements.h"
 #include "scenes/BusPrefabs.h"
+#include "scenes/CatalogPanel.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
+#include "scenes/ProfilePanel.h"
+#include "scenes/RewardPanels.h"
+#include "scenes/SelectorPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiKit.h"
 #include "shell/SaveKeys.h"
@@ -138,6 +143,7 @@ void mainPage(Build& ui) {
                  {500, 60}, 28.0f);
     m.boarding_button = {Ref<GameObject>(boarding)};
     m.un_boarding_button = {Ref<GameObject>(unboarding)};
+    AdPlacements::menuPromotions(ui.kit, page, m);
 }
 
 // ---- garage -----------------------------------------------------------------------------
@@ -383,32 +389,23 @@ void firstRunPages(Build& ui) {
     GameObject& cover = ui.kit.page(ui.canvas, "load", true);
     cover.setActive(false);
     m.load = &cover;
-    GameObject& daily = safePage(ui, "Daily_Reward", {1000, 560}, menuBanners());
-    daily.setActive(false);
-    m.Daily_Reward = &daily;
-    GameObject& box = ui.kit.panel(daily, "rewardbox", {0.5f, 0.5f}, {0, 0}, {1000, 560});
-    ui.kit.label(box, "rewardtitle", "Welcome aboard!", {0.5f, 0}, {0, 50}, {900, 100}, 70.0f, true)
-        .setColor(ui.kit.palette().accent);
-    const std::string grant = "Here are " + std::to_string(Menu::kFirstRunCoins) +
-                              " coins to start with, and the " +
-                              BusPrefabs::displayName(m.currentcar) + " is yours to drive.";
-    ui.kit.label(box, "rewardtext", grant, {0.5f, 0}, {0, 170}, {880, 160}, 42.0f);
-    Button& go = ui.kit.button(box, "closedailyreward", "Continue", {0.5f, 1}, {0, -50});
-    Ref<GameObject> dailyRef(daily), coverRef(cover), mainRef(m.Mainmenu);
-    go.bind("closedailyreward", "", [dailyRef, coverRef, mainRef](const std::string&) {
-        dailyRef->setActive(false);
-        coverRef->setActive(false);
-        mainRef->setActive(true);
-    });
+    RewardPanels::build(ui.kit, ui.canvas, m, menuBanners());
+    ProfilePanel::build(ui.kit, ui.canvas, m, menuBanners());
 }
 
 void customizationPages(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& shop = safePage(ui, "customizationpanel", {1640, 700}, menuBanners());
+    GameObject& shop = safePage(ui, "customizationpanel", {1840, 900}, menuBanners(), false, true);
     shop.setActive(false);
     m.customizationpanel = &shop;
     title(ui, shop, "Customize");
     ShopPanel::build(ui.kit, ui.canvas, shop, m);
+    GameObject& board = safePage(ui, "selectorpanel", {1840, 900}, menuBanners(), false, true);
+    board.setActive(false);
+    SelectorPanel::build(ui.kit, board, m);
+    GameObject& catalogue = safePage(ui, "cataloguepanel", {1840, 900}, menuBanners(), false, true);
+    catalogue.setActive(false);
+    CatalogPanel::build(ui.kit, catalogue, m);
     GameObject& soon = safePage(ui, "comingsoon", {800, 300}, menuBanners(), true);
     soon.setActive(false);
     m.comingsoon = &soon;
@@ -469,13 +466,16 @@ void declarePanel(GameObject& page, const std::string& back) {
 void declarePanels(Menu& m) {
     declarePanel(*m.Mainmenu, "toexit");
     declarePanel(*m.garage, "garagetomain");
+    // The bus arrows take the focus first, before the screens listed above them.
+    for (Button* b : m.garage->getComponentsInChildren<Button>(true))
+        if (b->operation() == "rightbus")
+            m.garage->getComponent<FocusPanel>()->remember(&b->gameObject());
     declarePanel(*m.mode, "exitmode");
     for (const auto& levels : m.levelspanel) declarePanel(*levels, "exitlevel");
     declarePanel(*m.setting, "exitsetting");
     declarePanel(*m.exit, "exitexit");
     declarePanel(*m.customizationpanel, "backfromcustomization");
     declarePanel(*m.comingsoon, "endcomingsoon");
-    declarePanel(*m.Daily_Reward, "closedailyreward");
     declarePanel(*m.loading, "");
 }
 

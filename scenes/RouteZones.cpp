@@ -6,8 +6,10 @@
 #include "route/level1trigger.h"
 #include "route/mode3trigger.h"
 #include "route/parkingtrigger.h"
+#include "scenes/FuelPump.h"
 #include "scenes/HouseDoor.h"
 #include "scenes/StopMarkers.h"
+#include "scenes/WashBrushes.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/ZoneBehaviours.h"
 
@@ -18,6 +20,8 @@ void RouteZones::install(Engine& engine) {
     registry.add("level1trigger",
                  [](GameObject& zone, const nlohmann::json& fields, LevelBuildContext& level) {
                      StopMarkers::dress(zone);
+                     WashBrushes::build(zone);
+                     FuelPump::build(zone);
                      auto& stop = zone.addComponent<level1trigger>();
                      if (fields.contains("door")) {
                          stop.door = level.object(fields.at("door").get<std::string>());

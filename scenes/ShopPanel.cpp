@@ -7,13 +7,12 @@
 #include "customization/customization.h"
 #include "menu/MainmenuScript.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SynthSounds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/BusMaterials.h"
-#include "scenes/BusTextures.h"
+#include "scenes/ShopItems.h"
 #include "scenes/UiKit.h"
 
 namespace bl {
@@ -25,36 +24,6 @@ using Objects = Shop::Objects;
 constexpr int kKinds = 5;
 constexpr const char* kTabs[kKinds] = {"Paint", "Flag", "Horn", "Steering", "Rims"};
 constexpr float kCell = 180.0f;
-
-const std::array<glm::vec4, 8> kPaints = {{{0.80f, 0.12f, 0.12f, 1},
-                                           {0.95f, 0.50f, 0.08f, 1},
-                                           {0.96f, 0.80f, 0.10f, 1},
-                                           {0.16f, 0.62f, 0.24f, 1},
-                                           {0.05f, 0.55f, 0.58f, 1},
-                                           {0.12f, 0.28f, 0.72f, 1},
-                                           {0.46f, 0.20f, 0.62f, 1},
-                                           {0.94f, 0.94f, 0.92f, 1}}};
-const std::array<std::array<glm::vec3, 3>, 6> kFlags = {{
-    {{{0.8f, 0.1f, 0.1f}, {1, 1, 1}, {0.1f, 0.2f, 0.7f}}},
-    {{{0.1f, 0.5f, 0.2f}, {1, 1, 1}, {0.9f, 0.5f, 0.1f}}},
-    {{{0, 0, 0}, {0.8f, 0.1f, 0.1f}, {1, 0.8f, 0.1f}}},
-    {{{0.1f, 0.3f, 0.8f}, {1, 0.85f, 0.1f}, {0.1f, 0.3f, 0.8f}}},
-    {{{1, 1, 1}, {0.8f, 0.1f, 0.2f}, {1, 1, 1}}},
-    {{{0.3f, 0.1f, 0.5f}, {0.2f, 0.7f, 0.7f}, {0.95f, 0.95f, 0.95f}}},
-}};
-const std::array<glm::vec3, 6> kGrips = {{{0.1f, 0.1f, 0.1f},
-                                          {0.45f, 0.25f, 0.1f},
-                                          {0.7f, 0.1f, 0.1f},
-                                          {0.1f, 0.3f, 0.7f},
-                                          {0.85f, 0.85f, 0.8f},
-                                          {0.9f, 0.6f, 0.1f}}};
-const std::array<glm::vec3, 6> kMetals = {{{0.75f, 0.75f, 0.78f},
-                                           {0.85f, 0.7f, 0.3f},
-                                           {0.2f, 0.2f, 0.22f},
-                                           {0.7f, 0.2f, 0.2f},
-                                           {0.3f, 0.5f, 0.8f},
-                                           {0.95f, 0.95f, 0.95f}}};
-constexpr int kSpokes[6] = {5, 6, 8, 10, 4, 12};
 
 // The same choices for every bus, each item its own texture or clip.
 void fillItems(Shop& shop) {
@@ -69,14 +38,11 @@ void fillItems(Shop& shop) {
     Shop::Clips* horns[] = {&shop.bus1horn, &shop.bus2horn, &shop.bus3horn, &shop.bus4horn,
                             &shop.bus5horn};
     for (int b = 0; b < kKinds; ++b) {
-        paints[b]->assign(kPaints.begin(), kPaints.end());
-        for (std::size_t i = 0; i < 6; ++i) {
-            const std::string n = std::to_string(i);
-            flags[b]->push_back(BusTextures::flag("shopflag" + n, kFlags[i]));
-            wheels[b]->push_back(BusTextures::steering("shopsteering" + n, kGrips[i]));
-            rims[b]->push_back(BusTextures::rim("shoprim" + n, kMetals[i], kSpokes[i]));
-        }
-        for (int i = 0; i < 5; ++i) horns[b]->push_back(SynthSounds::horn(i));
+        *paints[b] = ShopItems::paints();
+        *flags[b] = ShopItems::flags();
+        *wheels[b] = ShopItems::steering();
+        *rims[b] = ShopItems::rims();
+        *horns[b] = ShopItems::horns();
     }
 }
 
@@ -100,7 +66,7 @@ void decorate(UiKit& kit, Shop& shop, Button& tap, int kind, int i) {
     const auto n = static_cast<std::size_t>(i);
     GameObject& g = tap.gameObject();
     const glm::vec2 inner{kCell - 40, 104};
-    if (kind == 0) kit.image(g, "swatch", kPaints[n], {0.5f, 0.5f}, {0, 0}, inner);
+    if (kind == 0) kit.image(g, "swatch", shop.bus1color[n], {0.5f, 0.5f}, {0, 0}, inner);
     if (kind == 1)
         kit.image(g, "swatch", glm::vec4(1), {0.5f, 0.5f}, {0, 0}, inner, shop.bus1flag[n]);
     if (kind == 3)
@@ -159,7 +125,8 @@ void kindPanels(UiKit& kit, Shop& shop, GameObject& page) {
     kit.label(hint, "hint", "Pick a tab to dress this bus", {0.5f, 0.5f}, {0, 0}, {1200, 80}, 44.0f)
         .setColor(kit.palette().muted);
     shop.spec.emplace_back(hint);
-    const int counts[kKinds] = {8, 6, 5, 6, 6};
+    const int counts[kKinds] = {ShopItems::kPaints, ShopItems::kFlags, ShopItems::kHorns,
+                                ShopItems::kSteering, ShopItems::kRims};
     for (int k = 0; k < kKinds; ++k) {
         GameObject& panel =
             kit.panel(page, "spec" + std::to_string(k + 1), {0.5f, 1}, {0, -115}, {1500, 240});
@@ -195,8 +162,10 @@ void bottomBar(UiKit& kit, Shop& shop, GameObject& page, MainmenuScript& menu) {
     done.gameObject().setActive(false);
     shop.SelectBTN = &done.gameObject();
     GameObject& box = kit.panel(page, "shopcoins", {1, 0}, {0, 0}, {420, 90});
-    Text& coins = kit.label(box, "coins", "0", {0.5f, 0.5f}, {0, 0}, {380, 60}, 40.0f, true);
-    coins.setColor(kit.palette().accent);
+    kit.label(box, "coinicon", "COINS", {0, 0.5f}, {20, 0}, {140, 60}, 30.0f, true)
+        .setColor(kit.palette().accent);
+    Text& coins = kit.label(box, "coins", "0", {1, 0.5f}, {-20, 0}, {250, 60}, 40.0f, true);
+    coins.setAlignment(Text::Align::Right);
     menu.coins.emplace_back(coins);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/StopPeople.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -41,19 +42,74 @@ void leg(GameObject& person, const char* name, float side, const glm::vec4& trou
         flat("trousers", trousers));
 }
 
-// Legs swinging in opposite phase, one key per step, for `seconds`.
-void swingLegs(AnimationClip& clip, float seconds) {
-    std::vector<AnimationClip::Key> left, right;
-    int i = 0;
-    for (float t = 0.0f; t < seconds; t += kStep, ++i) {
-        const float a = (i % 2 ? kSwing : -kSwing);
-        left.push_back({t, {a, 0, 0}});
-        right.push_back({t, {-a, 0, 0}});
+constexpr float kTurn = 0.4f;    // seconds a standing person takes to face the next way
+constexpr float kFade = 0.2f;    // seconds to go out of or come into sight at the door
+constexpr float kGone = 0.001f;  // out of sight: shrunk to nothing inside the door
+
+bool moves(const StopPeople::Point& a, const StopPeople::Point& b) {
+    return glm::distance(a.at, b.at) > 1e-3f && b.time > a.time;
+}
+
+// Headings unwrapped so that a turn never goes the long way round.
+std::vector<AnimationClip::Key> headings(const std::vector<StopPeople::Point>& route) {
+    std::vector<AnimationClip::Key> keys;
+    float prev = 0.0f;
+    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+        const StopPeople::Point &a = route[i], &b = route[i + 1];
+        if (!moves(a, b)) continue;
+        float h = headingOf(a.at, b.at);
+        if (keys.empty()) {
+            keys.push_back({0.0f, {0, h, 0}});
+        } else {
+            h = prev + std::remainder(h - prev, 360.0f);
+            const float turn = std::max(a.time - kTurn, keys.back().time);
+            if (turn > keys.back().time) keys.push_back({turn, {0, prev, 0}});
+            if (a.time > keys.back().time) keys.push_back({a.time, {0, h, 0}});
+        }
+        keys.push_back({b.time, {0, h, 0}});
+        prev = h;
     }
-    left.push_back({seconds, {0, 0, 0}});
-    right.push_back({seconds, {0, 0, 0}});
+    if (keys.empty()) keys.push_back({0.0f, {0, 0, 0}});
+    return keys;
+}
+
+// Legs swinging in opposite phase, one key per step, while the person walks; still otherwise.
+void swingLegs(AnimationClip& clip, const std::vector<StopPeople::Point>& route) {
+    std::vector<AnimationClip::Key> left, right;
+    auto still = [&](float t) {
+        if (!left.empty() && left.back().time >= t) return;
+        left.push_back({t, {0, 0, 0}});
+        right.push_back({t, {0, 0, 0}});
+    };
+    still(0.0f);
+    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+        const StopPeople::Point &a = route[i], &b = route[i + 1];
+        still(a.time);
+        if (!moves(a, b)) continue;
+        int n = 0;
+        for (float t = a.time + kStep * 0.5f; t < b.time - kStep * 0.25f; t += kStep, ++n) {
+            const float s = (n % 2 ? kSwing : -kSwing);
+            left.push_back({t, {s, 0, 0}});
+            right.push_back({t, {-s, 0, 0}});
+        }
+        still(b.time);
+    }
     clip.track("legL", AnimationClip::Property::Euler, left);
     clip.track("legR", AnimationClip::Property::Euler, right);
+}
+
+void visibility(AnimationClip& clip, const StopPeople::Route& route) {
+    const glm::vec3 gone(kGone), shown(1.0f);
+    std::vector<AnimationClip::Key> keys;
+    if (route.shownFrom > 0.0f)
+        keys = {{0.0f, gone},
+                {std::max(route.shownFrom - kFade, 0.0f), gone},
+                {route.shownFrom, shown}};
+    else
+        keys = {{0.0f, shown}};
+    if (std::isfinite(route.shownUntil))
+        keys.insert(keys.end(), {{route.shownUntil, shown}, {route.shownUntil + kFade, gone}});
+    clip.track("", AnimationClip::Property::Scale, keys);
 }
 
 }  // namespace
@@ -75,15 +131,24 @@ GameObject& StopPeople::person(GameObject& parent, const std::string& name, cons
 }
 
 GameObject& StopPeople::walker(GameObject& parent, const std::string& name, const Look& look,
-                               const glm::vec3& from, const glm::vec3& to, float seconds) {
+                               const Route& route) {
     GameObject& p = person(parent, name, look);
-    p.transform().setLocalPosition(from);
-    p.transform().setLocalEulerAngles({0.0f, headingOf(from, to), 0.0f});
+    std::vector<AnimationClip::Key> where;
+    for (const Point& point : route.points) where.push_back({point.time, point.at});
     auto clip = std::make_shared<AnimationClip>("walk");
-    clip->track("", AnimationClip::Property::Position, {{0.0f, from}, {seconds, to}});
-    swingLegs(*clip, seconds);
+    clip->track("", AnimationClip::Property::Position, where);
+    clip->track("", AnimationClip::Property::Euler, headings(route.points));
+    swingLegs(*clip, route.points);
+    visibility(*clip, route);
+    // Posed as at the start before the animator first runs.
+    clip->sample(p, 0.0f);
     p.addComponent<Animator>().addState("walk", std::move(clip));
     return p;
+}
+
+GameObject& StopPeople::walker(GameObject& parent, const std::string& name, const Look& look,
+                               const glm::vec3& from, const glm::vec3& to, float seconds) {
+    return walker(parent, name, look, Route{{{from, 0.0f}, {to, seconds}}});
 }
 
 GameObject& StopPeople::mechanic(GameObject& parent, const glm::vec3& where, float heading) {

@@ -51,6 +51,7 @@ std::shared_ptr<BannerView> AdNetwork::createBanner(std::string adUnitId, AdSize
                                                     AdPosition position) {
     auto banner = std::make_shared<BannerView>(runtime_, std::move(adUnitId), size, position);
     runtime_->trackBanner(banner);
+    runtime_->recordCall({AdCall::Op::CreateBanner, AdKind::Banner, position, size});
     return banner;
 }
 
@@ -149,6 +150,10 @@ std::optional<ShowingAd> AdNetwork::showingFullScreenAd() const {
 
 std::vector<AdLoadRecord> AdNetwork::loadHistory() const {
     return runtime_->loadHistory();
+}
+
+std::vector<AdCall> AdNetwork::callHistory() const {
+    return runtime_->callHistory();
 }
 
 AdSettings AdNetwork::settings() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdCall.h"
 #include "platform/ads/AdError.h"
 #include "platform/ads/AdLoadRecord.h"
 #include "platform/ads/AdPosition.h"
@@ -92,6 +93,8 @@ class AdNetwork {
     std::optional<ShowingAd> showingFullScreenAd() const;
 
     std::vector<AdLoadRecord> loadHistory() const;
+    // Banners placed and removed, full-screen shows asked for, in order.
+    std::vector<AdCall> callHistory() const;
     AdSettings settings() const;
     // The clock stays as constructed.
     void setSettings(const AdSettings& settings);

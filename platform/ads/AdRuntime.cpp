@@ -78,6 +78,16 @@ std::vector<AdLoadRecord> AdRuntime::loadHistory() const {
     return loads_;
 }
 
+void AdRuntime::recordCall(const AdCall& call) {
+    std::lock_guard lock(mutex_);
+    calls_.push_back(call);
+}
+
+std::vector<AdCall> AdRuntime::callHistory() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
 void AdRuntime::trackBanner(const std::shared_ptr<BannerView>& banner) {
     std::lock_guard lock(mutex_);
     std::erase_if(banners_, [](const auto& b) { return b.expired(); });

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdCall.h"
 #include "platform/ads/AdError.h"
 #include "platform/ads/AdLoadRecord.h"
 #include "platform/ads/AdRequest.h"
@@ -47,6 +48,8 @@ class AdRuntime {
     LoadAnswer answerLoad(AdKind kind, const std::string& adUnitId, const AdRequest& request,
                           const std::string& extra);
     std::vector<AdLoadRecord> loadHistory() const;
+    void recordCall(const AdCall& call);
+    std::vector<AdCall> callHistory() const;
 
     void trackBanner(const std::shared_ptr<BannerView>& banner);
     std::vector<VisibleBanner> visibleBanners() const;
@@ -68,6 +71,7 @@ class AdRuntime {
     std::mt19937 fill_;
     std::uint64_t responses_ = 0;
     std::vector<AdLoadRecord> loads_;
+    std::vector<AdCall> calls_;
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::weak_ptr<FullScreenAd> showing_;
     ShowingAd showingInfo_;

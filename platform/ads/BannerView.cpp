@@ -53,11 +53,13 @@ void BannerView::show() {
 void BannerView::destroy() {
     {
         std::lock_guard lock(mutex_);
+        if (destroyed_) return;
         destroyed_ = true;
         loaded_ = false;
     }
     loadedHandlers_.clear();
     loadFailedHandlers_.clear();
+    runtime_->recordCall({AdCall::Op::DestroyBanner, AdKind::Banner, position_, size_});
 }
 
 bool BannerView::isLoaded() const {

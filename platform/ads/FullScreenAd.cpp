@@ -50,6 +50,8 @@ FullScreenAd::Claim FullScreenAd::claimScreen() {
 void FullScreenAd::showWith(RewardCallback onReward) {
     // Handler lists are never touched under mutex_: a handler may call back into this ad.
     const auto rewardId = onReward ? rewarded_.add(std::move(onReward)) : 0;
+    runtime_->recordCall(
+        {AdCall::Op::ShowFullScreen, kind(), AdPosition::Center, AdSize::banner()});
     const auto [destroyed, failure] = claimScreen();
     if (destroyed || failure) rewarded_.remove(rewardId);
     if (destroyed) return;

@@ -47,14 +47,35 @@ std::shared_ptr<AudioClip> SynthSounds::checkpoint() {
 }
 
 std::shared_ptr<AudioClip> SynthSounds::horn(int variant) {
-    const float base = 260.0f + 40.0f * static_cast<float>(variant % 6);
-    const W wave = variant % 2 == 0 ? W::Saw : W::Square;
+    // Five horns a player tells apart by ear: pitch, timbre and rhythm all differ.
+    struct Voice {
+        float base;      // Hz of the lower horn of the pair
+        float interval;  // ratio of the upper horn
+        W wave;
+        int blasts;  // short honks in the 0.85 s, or 1 for one long blast
+        float bend;  // the pitch at the end, as a ratio of the start (1: steady)
+    };
+    static constexpr std::array<Voice, 6> kVoices{{{260.0f, 1.26f, W::Saw, 1, 1.0f},
+                                                   {330.0f, 1.19f, W::Square, 2, 1.0f},
+                                                   {196.0f, 1.5f, W::Saw, 1, 0.9f},
+                                                   {440.0f, 1.26f, W::Triangle, 3, 1.0f},
+                                                   {220.0f, 1.33f, W::Square, 1, 1.12f},
+                                                   {300.0f, 1.26f, W::Saw, 2, 1.0f}}};
+    const Voice v = kVoices[static_cast<std::size_t>(variant % 6)];
     return cached("horn" + std::to_string(variant), 0.9f, [=](SoundSynth& s) {
         const SoundSynth::Envelope env{0.02f, 0.05f, 0.9f, 0.08f};
-        // Two horns a major third apart, slightly detuned, like a real bus horn pair.
-        s.tone(base, 0.0f, 0.85f, 0.4f, wave, env)
-            .tone(base * 1.26f, 0.0f, 0.85f, 0.35f, wave, env);
-        s.tone(base * 1.005f, 0.0f, 0.85f, 0.2f, W::Sine, env);
+        const float slot = 0.85f / static_cast<float>(v.blasts);
+        const float length = v.blasts == 1 ? 0.85f : slot * 0.7f;
+        // A steady horn passes no end pitch: the synthesizer's faster path.
+        const auto end = [&](float f) { return v.bend == 1.0f ? 0.0f : f * v.bend; };
+        for (int b = 0; b < v.blasts; ++b) {
+            const float at = slot * static_cast<float>(b);
+            // Two horns apart by the interval, one slightly detuned, like a real horn pair.
+            s.tone(v.base, at, length, 0.4f, v.wave, env, end(v.base))
+                .tone(v.base * v.interval, at, length, 0.35f, v.wave, env,
+                      end(v.base * v.interval));
+            s.tone(v.base * 1.005f, at, length, 0.2f, W::Sine, env, end(v.base * 1.005f));
+        }
         return s.finish();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/input/InputCodes.h"
 
@@ -23,7 +24,8 @@ struct InputEvent {
         GamepadButtonDown,
         GamepadButtonUp,
         GamepadAxisMove,
-        Acceleration
+        Acceleration,
+        TextInput  // typed text, UTF-8, as the window's text input composes it
     };
     Type type = Type::PointerMove;
     glm::vec2 position{0.0f};  // window pixels, origin top-left (pointer and touch)
@@ -32,6 +34,7 @@ struct InputEvent {
     float value = 0.0f;        // axis -1..1, wheel steps
     glm::vec3 vector{0.0f};    // acceleration
     bool repeat = false;       // a held key's auto-repeat
+    std::string text{};        // TextInput
 
     static InputEvent pointerMove(glm::vec2 p) { return {Type::PointerMove, p}; }
     static InputEvent pointerDown(glm::vec2 p, MouseButton b = MouseButton::Left) {
@@ -53,6 +56,11 @@ struct InputEvent {
     }
     static InputEvent gamepadAxis(int pad, GamepadAxis a, float v) {
         return {Type::GamepadAxisMove, {}, static_cast<int>(a), pad, v};
+    }
+    static InputEvent textInput(std::string utf8) {
+        InputEvent e{Type::TextInput};
+        e.text = std::move(utf8);
+        return e;
     }
     static InputEvent acceleration(const glm::vec3& a) {
         return {Type::Acceleration, {}, 0, 0, 0.0f, a};

@@ -121,6 +121,8 @@ void InputSystem::apply(const InputEvent& e) {
             accelerationSet_ = true;
             acceleration_ = e.vector;
             break;
+        case T::TextInput:
+            break;  // only in frameEvents(), for the text field being edited
     }
 }
 

@@ -152,6 +152,9 @@ void SdlInputBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out
         case SDL_MOUSEWHEEL:
             out.push_back({T::Wheel, {}, 0, 0, static_cast<float>(e.wheel.y)});
             break;
+        case SDL_TEXTINPUT:
+            out.push_back(InputEvent::textInput(e.text.text));
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const Key k = translateKey(e.key.keysym.sym);

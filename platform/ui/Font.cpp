@@ -11,8 +11,18 @@ namespace bl {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
-constexpr int kFirst = 32;
-constexpr int kCount = 224;  // 32..255: ASCII and Latin-1
+// The letters a typed name may hold: ASCII and Latin-1, Latin Extended-A (Central and Eastern
+// European), Greek and Cyrillic.
+struct Range {
+    int first, count;
+};
+constexpr Range kRanges[] = {{32, 224}, {0x100, 128}, {0x370, 144}, {0x400, 96}};
+constexpr int glyphCount() {
+    int n = 0;
+    for (const Range& r : kRanges) n += r.count;
+    return n;
+}
+constexpr int kCount = glyphCount();
 constexpr int kOversample = 2;
 // Empty texels between glyphs: small text samples a mip level whose texels average 2^level
 // atlas texels, so the gap must be that wide or neighbouring glyphs show as faint boxes.
@@ -27,8 +37,15 @@ bool pack(const std::vector<unsigned char>& ttf, std::vector<unsigned char>& cov
         if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasWidth, height, 0, kPadding, nullptr))
             return false;
         stbtt_PackSetOversampling(&pack, kOversample, kOversample);
-        const int ok = stbtt_PackFontRange(&pack, ttf.data(), 0, Font::kBakeSize, kFirst, kCount,
-                                           packed.data());
+        std::vector<stbtt_pack_range> ranges;
+        int at = 0;
+        for (const Range& r : kRanges) {
+            ranges.push_back(
+                {Font::kBakeSize, r.first, nullptr, r.count, packed.data() + at, 0, 0});
+            at += r.count;
+        }
+        const int ok = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges.data(),
+                                            static_cast<int>(ranges.size()));
         stbtt_PackEnd(&pack);
         if (ok) return true;
     }
@@ -76,9 +93,10 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
     for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
     font->atlas_ = Texture::create("font:" + path, kAtlasWidth, height, std::move(rgba));
     font->atlas_->setWrap(Texture::Wrap::Clamp);
-    for (int i = 0; i < kCount; ++i)
-        font->glyphs_[static_cast<std::uint32_t>(kFirst + i)] =
-            glyphOf(packed[static_cast<std::size_t>(i)], height);
+    std::size_t i = 0;
+    for (const Range& r : kRanges)
+        for (int k = 0; k < r.count; ++k)
+            font->glyphs_[static_cast<std::uint32_t>(r.first + k)] = glyphOf(packed[i++], height);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     const float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);

@@ -12,8 +12,8 @@
 
 namespace bl {
 
-// A TrueType font baked once into an atlas (Latin-1 at kBakeSize pixels) with stb_truetype;
-// text at other sizes scales the same glyphs.
+// A TrueType font baked once into an atlas (Latin, Greek and Cyrillic letters at kBakeSize
+// pixels) with stb_truetype; text at other sizes scales the same glyphs.
 class Font {
   public:
     static constexpr float kBakeSize = 48.0f;

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/KeyShortcut.h"
+#include "platform/ui/KeyboardGrab.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
@@ -460,6 +461,7 @@ void UiSystem::processInput() {
     std::vector<UiNode> nodes = layout();
     syncFocus(nodes);
     for (const InputEvent& e : input->frameEvents()) {
+        if (grab_ && grab_->takes(e)) continue;
         // A click may open or close a panel: later events of the frame see the new screen.
         if (!handle(e, nodes)) continue;
         nodes = layout();

@@ -24,6 +24,7 @@ class Engine;
 class GameObject;
 class InputSystem;
 class KeyShortcut;
+class KeyboardGrab;
 struct InputEvent;
 
 // Lays out the canvases, draws them over the 3D view and turns this frame's input into clicks,
@@ -61,6 +62,10 @@ class UiSystem : public EngineSystem {
     // Active, interactable buttons and sliders whose centre a pointer would reach (pointers
     // into `nodes`).
     std::vector<const UiNode*> focusCandidates(const std::vector<UiNode>& nodes) const;
+
+    // While set, `grab` sees each input event first (a text field being edited); null ends it.
+    void setKeyboardGrab(KeyboardGrab* grab) { grab_ = grab; }
+    KeyboardGrab* keyboardGrab() const { return grab_; }
 
     ComponentList<Canvas>& canvases() { return canvases_; }
     FontLibrary& fonts() { return fonts_; }
@@ -109,6 +114,7 @@ class UiSystem : public EngineSystem {
     bool focusVisible_ = false;
     glm::ivec2 stickDirection_{0};
     bool leftShift_ = false, rightShift_ = false;  // followed event by event, for Shift+Tab
+    KeyboardGrab* grab_ = nullptr;
 };
 
 }  // namespace bl

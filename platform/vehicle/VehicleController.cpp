@@ -152,7 +152,11 @@ void VehicleController::everyFrame() {
         GameObject* wheel = wheelObjects_[static_cast<std::size_t>(i)].get();
         if (!wheel) continue;
         // Bullet's own wheel pose: chassis pose, suspension length, steering and spin.
+        // Bullet's pose update clears the wheel's ground contact; keep what the last step found,
+        // or a bus drawing its wheels never holds itself on a slope.
+        const bool contact = vehicle_->getWheelInfo(i).m_raycastInfo.m_isInContact;
         vehicle_->updateWheelTransform(i, false);
+        vehicle_->getWheelInfo(i).m_raycastInfo.m_isInContact = contact;
         const btTransform& w = vehicle_->getWheelTransformWS(i);
         wheel->transform().setPositionAndRotation(BulletConvert::toGlm(w.getOrigin()),
                                                   BulletConvert::toGlm(w.getRotation()));

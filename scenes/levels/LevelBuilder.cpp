@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/levels/CourseBuilder.h"
 #include "scenes/levels/EnvironmentDressing.h"
 #include "scenes/levels/LevelBuildContext.h"
 #include "scenes/levels/LevelLayout.h"
@@ -197,6 +198,8 @@ LevelLayout& LevelBuilder::build(const LevelData& level, GameObject& levelRoot, 
     paths(level, levelRoot, context);
     coins(level, levelRoot, meshes);
     zones(level, levelRoot, context, meshes);
+    CourseBuilder::hills(level, levelRoot, meshes);
+    CourseBuilder::groups(level, levelRoot);
     LevelLayout& layout = levelRoot.addComponent<LevelLayout>();
     layout.file = level.file;
     layout.objective = level.objective;
@@ -204,6 +207,7 @@ LevelLayout& LevelBuilder::build(const LevelData& level, GameObject& levelRoot, 
     layout.environment = level.environment;
     layout.spawnPoint = spawn;
     layout.road = path;
+    layout.manoeuvres = level.manoeuvres;
     return layout;
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "scenes/levels/GroupData.h"
+#include "scenes/levels/HillData.h"
+#include "scenes/levels/ManoeuvreData.h"
 #include "scenes/levels/PathData.h"
 #include "scenes/levels/Placement.h"
 #include "scenes/levels/PropData.h"
@@ -31,6 +34,9 @@ struct LevelData {
     std::vector<glm::vec3> coins;
     std::vector<PropData> props;
     std::vector<PathData> paths;
+    std::vector<GroupData> groups;  // the course parts (CourseFile)
+    std::vector<HillData> hills;
+    std::vector<ManoeuvreData> manoeuvres;
     std::optional<RaceData> race;  // a race track's own content
 };
 

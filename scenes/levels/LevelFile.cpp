@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "scenes/levels/CourseFile.h"
 #include "scenes/levels/FileText.h"
 #include "scenes/levels/LevelParts.h"
 #include "scenes/levels/RaceFile.h"
@@ -205,7 +206,7 @@ void onGround(const LevelJson& top, const LevelData& level, const GroundData& gr
 
 void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     top.only({"format", "environment", "objective", "instruction", "spawn", "roads", "zones",
-              "traffic", "coins", "props", "paths", "race"});
+              "traffic", "coins", "props", "paths", "groups", "hills", "manoeuvres", "race"});
     LevelParts::format(top);
     level.environment = top.integer("environment");
     if (level.environment < 0 || level.environment >= kEnvironments)
@@ -230,6 +231,7 @@ void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     level.paths = paths(top, ground);
     std::set<std::string> objects;
     names(top, level, objects);
+    CourseFile::read(top, level, objects, ground);
     for (std::size_t i = 0; i < zones.size(); ++i)
         behaviourFields(zones[i], level.zones[i], objects);
     if (top.has("race")) level.race = RaceFile::read(top.object("race"), level, ground, objects);

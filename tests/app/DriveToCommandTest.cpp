@@ -7,10 +7,12 @@
 #include "app/PhysicsCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProvingGround.h"
+#include "scenes/levels/LevelLayout.h"
 #include "tests/support/EngineFixture.h"
 
 namespace bl::test {
@@ -108,7 +110,8 @@ TEST_F(DriveToCommandTest, FailsWithAClearReason) {
         {"drive-to Depot 15", "script:1: 'Depot' not reached in 15 s (stopped at (-60.0, ",
          " m short)\n"},
         {"drive-to Depot 0", "script:1: drive-to needs a time above 0 s"},
-        {"drive-to", "script:1: usage: drive-to TAG [SECONDS]"},
+        {"drive-to", "script:1: usage: drive-to TAG [SECONDS [LEGS]]"},
+        {"drive-to Depot 60 0", "script:1: '0' is out of range (1 to 100)"},
         {"drive-to Depot", "script:1: 'Depot' not reached: the engine is off", "",
          [](Engine& e) { VehiclePackage::of(e).playerVehicle()->engineRunning = false; }},
         {"drive-to Depot", "script:1: 'Depot' not reached: the driving controls went away (at ",
@@ -122,6 +125,58 @@ TEST_F(DriveToCommandTest, FailsWithAClearReason) {
         EXPECT_EQ(run(c.line), 1);
         EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
         EXPECT_NE(err.str().find(c.tail), std::string::npos) << err.str();
+    }
+}
+
+// The proving ground's road as a level's, with a way into "TestZone" that ends backing in: up the
+// runway past it, then back into it.
+class ManoeuvreTest : public DriveToCommandTest {
+  protected:
+    void SetUp() override {
+        DriveToCommandTest::SetUp();
+        auto& layout = engine->activeScene()->createRoot("layout").addComponent<LevelLayout>();
+        layout.road = *engine->find("Road")->getComponent<RoadPath>();
+        ManoeuvreData m{"TestZone", {}};
+        m.legs.push_back({false, 10.0f, {{-60, -150}, {-60, -100}}});
+        m.legs.push_back({true, 10.0f, {{-60, -100}, {-60, -121}}});
+        layout.manoeuvres.push_back(m);
+    }
+    // A gear selector as the driving controls have one.
+    void addSelector() {
+        Button& b = engine->activeScene()->createRoot("gear").addComponent<Button>();
+        Engine* e = engine.get();
+        b.bind("reverseGear", "", [e](const std::string&) {
+            VehicleController* v = VehiclePackage::of(*e).playerVehicle();
+            v->changeGear(v->currentGear < 0 ? 0 : -1);
+        });
+    }
+};
+
+TEST_F(ManoeuvreTest, BacksIntoTheZoneOnTheGearSelectorOrSaysWhyNot) {
+    struct Case {
+        bool selector;
+        int rc;
+        const char* error;
+    };
+    for (const Case c :
+         {Case{true, 0, ""},
+          Case{false, 1,
+               "script:1: 'Zone' not reached: the gear selector would not go to reverse (at "}}) {
+        SCOPED_TRACE(c.selector);
+        SetUp();
+        if (c.selector) addSelector();
+        err.str("");
+        out.str("");
+        EXPECT_EQ(run("drive-to Zone\nexpect-speed -1 1\nprint position PlayerBus\n"), c.rc);
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+        if (!c.selector) {
+            EXPECT_NE(err.str().find("leg 3 of 3 in reverse)"), std::string::npos) << err.str();
+            continue;
+        }
+        float x = 0, y = 0, z = 0;
+        ASSERT_EQ(std::sscanf(out.str().c_str(), "PlayerBus=%f %f %f", &x, &y, &z), 3) << out.str();
+        EXPECT_NEAR(z, -120.0f, 2.0f);  // backed 20 m into the 4 m zone
+        EXPECT_LT(VehiclePackage::of(*engine).playerVehicle()->currentGear, 0);
     }
 }
 

@@ -79,11 +79,11 @@ TEST_F(LevelBuilderTest, AParkingGateArmSwingsUpOnceItsAnimatorIsOnAndTheBayIsPa
         PhysicsWorld::install(s.engine());
         LevelBuilder::build(*level, s.createRoot("level"), s.engine());
     });
-    GameObject& gate = at("level/Props/gatearm");
+    GameObject& gate = at("level/ParkingLevel/gatearm");
     auto* animator = gate.getComponent<Animator>();
     ASSERT_TRUE(animator);
     EXPECT_FALSE(animator->enabled());
-    GameObject& arm = at("level/Props/gatearm/Arm");
+    GameObject& arm = at("level/ParkingLevel/gatearm/Arm");
     step(30);
     EXPECT_NEAR(arm.transform().localEulerAngles().z, 0.0f, 0.01f);
     animator->setEnabled(true);

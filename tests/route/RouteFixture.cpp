@@ -38,23 +38,6 @@ GameObject& washBody(GameObject& parent, const std::string& name, const char* ta
     return g;
 }
 
-void stopChildren(GameObject& bus) {
-    for (const char* name : {"pickdropCamera", "Pick", "Pick1", "Pick2", "Drop", "Confetti",
-                             "dooranim", "cometoshake", "gobackaftershake", "cometoshake1",
-                             "gobackaftershake1", "Camerahawa", "Camerapetrol", "petrolboy"})
-        child(bus, name);
-    animator(child(bus, "mechanic"));
-    // The door sits under the bus's first child, as on the game's buses.
-    Animator& door = animator(child(bus.child(0), "Door", true));
-    door.addState("doorclose", std::make_shared<AnimationClip>("doorclose"));
-    door.addState("dooropen", std::make_shared<AnimationClip>("dooropen"));
-    animator(bus);
-    washBody(*bus.findChild("mudd"), "mud", "mud");
-    GameObject& foam = washBody(*bus.findChild("bubble"), "foam", "bubble");
-    foam.addComponent<MeshRenderer>(MeshBuilder::makeBox(), std::make_shared<Material>("foam"))
-        .setEnabled(false);
-}
-
 GameObject& stopZone(Scene& s, std::string_view tag, const glm::vec3& at) {
     GameObject& z = s.createRoot("stop " + std::string(tag));
     z.setTag(std::string(tag));
@@ -92,10 +75,30 @@ void raceLevels(GameplayScript& g) {
 
 }  // namespace
 
+void RouteFixture::addStopChildren(GameObject& bus) {
+    for (const char* name : {"pickdropCamera", "Pick", "Pick1", "Pick2", "Drop", "Confetti",
+                             "dooranim", "cometoshake", "gobackaftershake", "cometoshake1",
+                             "gobackaftershake1", "Camerahawa", "Camerapetrol", "petrolboy"})
+        child(bus, name);
+    for (const char* seated : {"PASSENGER", "PASSENGER1", "Camerawash"})
+        if (!bus.findChild(seated)) child(bus, seated);
+    animator(child(bus, "mechanic"));
+    // The door sits under the bus's first child, as on the game's buses.
+    Animator& door = animator(child(bus.child(0), "Door", true));
+    door.addState("doorclose", std::make_shared<AnimationClip>("doorclose"));
+    door.addState("dooropen", std::make_shared<AnimationClip>("dooropen"));
+    animator(bus);
+    if (!bus.findChild("mudd") || !bus.findChild("bubble")) return;
+    washBody(*bus.findChild("mudd"), "mud", "mud");
+    GameObject& foam = washBody(*bus.findChild("bubble"), "foam", "bubble");
+    foam.addComponent<MeshRenderer>(MeshBuilder::makeBox(), std::make_shared<Material>("foam"))
+        .setEnabled(false);
+}
+
 void RouteFixture::build(Scene& s) {
     LevelFixture::build(s);
     auto& m = *s.findRoot("Manager")->getComponent<destroyme>();
-    for (const auto& b : m.bus) stopChildren(*b);
+    for (const auto& b : m.bus) addStopChildren(*b);
     animator(*m.busparent);
     // An instruction for every route level.
     auto& ins = *m.Instruction->getComponent<instruction>();

@@ -23,6 +23,11 @@ class RouteFixture : public LevelFixture {
   public:
     static constexpr int kRaceLevels = 6;  // 0 to 4 have stops, 5 has none
 
+    // The children the stops show and hide (seated passengers, wash camera when missing), on a
+    // bus whose first child gets the door; the dirt and foam bodies when it has "mudd" and
+    // "bubble".
+    static void addStopChildren(GameObject& bus);
+
   protected:
     void SetUp() override;
     static void build(Scene& scene);

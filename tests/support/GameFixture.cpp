@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/rewards/ManualClock.h"
 #include "platform/vehicle/VehiclePackage.h"
 
 namespace bl::test {
@@ -28,6 +29,7 @@ GameFixture::GameFixture() {
     messagingSettings.clock = ServiceWorker::Clock::Manual;
     messagingSettings.latency = kLatency;
     engine->provideService(std::make_unique<Messaging>(prefs, engine->log(), messagingSettings));
+    engine->provideService<RewardClock>(std::make_unique<ManualClock>(kRewardStart));
 }
 
 GameFixture::~GameFixture() {

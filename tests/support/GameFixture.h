@@ -7,6 +7,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/messaging/Messaging.h"
 #include "platform/os/DeviceInfo.h"
+#include "platform/rewards/ManualClock.h"
 #include "tests/prefs/TempDir.h"
 #include "tests/support/EngineFixture.h"
 
@@ -17,6 +18,8 @@ namespace bl::test {
 class GameFixture : public EngineFixture {
   protected:
     static constexpr std::chrono::milliseconds kLatency{10};
+    // The reward clock's start: noon UTC on a Monday (2026-03-02).
+    static constexpr std::int64_t kRewardStart = 1772452800;
 
     GameFixture();
     ~GameFixture() override;
@@ -27,6 +30,7 @@ class GameFixture : public EngineFixture {
     AdNetwork& ads() { return engine->service<AdNetwork>(); }
     Analytics& analytics() { return engine->service<Analytics>(); }
     Messaging& messaging() { return engine->service<Messaging>(); }
+    ManualClock& rewardClock() { return static_cast<ManualClock&>(engine->service<RewardClock>()); }
     DeviceInfo& device() { return *engine->system<DeviceInfo>(); }
     std::size_t logCount(const std::string& text) const;
 

@@ -177,5 +177,122 @@ TEST_F(RoadAutopilotTest, FailsWithItsReasonAndLetsGoOfTheButtons) {
     }
 }
 
+// A bus that draws its wheels (as every bus of the game does) still knows they touch the ground,
+// so it holds itself parked on the ramp once a drive lets go of the pedals.
+TEST_F(RoadAutopilotTest, ABusDrawingItsWheelsHoldsOnTheRamp) {
+    GameObject& wheels = playerObject().createChild("wheels");
+    for (int i = 0; i < 4; ++i) wheels.createChild("wheel" + std::to_string(i));
+    player().findWheelObjects();
+    playerObject().transform().setPositionAndRotation({-120, 4.4f, 0},
+                                                      Transform::fromEuler({-8, 0, 0}));
+    runSeconds(3.0);
+    ASSERT_EQ(player().wheelsOnGround(), 4);
+    const glm::vec3 at = playerObject().transform().position();
+    runSeconds(5.0);
+    EXPECT_LT(glm::distance(at, playerObject().transform().position()), 0.05f);
+}
+
+// Backing up and turning round on the open ground beside the runway (its legs are wide: the
+// ground is clear), shifting with the gear as a player's selector would.
+class ReversingTest : public RoadAutopilotTest {
+  protected:
+    using Leg = RoadAutopilot::Leg;
+    static std::vector<PathPoint> line(std::initializer_list<glm::vec2> points) {
+        std::vector<PathPoint> out;
+        for (glm::vec2 p : points) out.push_back({{p.x, 0.0f, p.y}, 30.0f});
+        return out;
+    }
+    // A quarter circle of `radius` round `centre` from heading `from` to `to` (degrees).
+    static std::vector<PathPoint> arc(glm::vec2 centre, float radius, float from, float to) {
+        std::vector<PathPoint> out;
+        for (int i = 0; i <= 6; ++i) {
+            const float a = glm::radians(from + (to - from) * static_cast<float>(i) / 6.0f);
+            out.push_back(
+                {{centre.x + radius * std::sin(a), 0.0f, centre.y + radius * std::cos(a)}, 30.0f});
+        }
+        return out;
+    }
+    RoadAutopilot& run(const std::vector<Leg>& legs, const TargetBox& box, double seconds) {
+        RoadAutopilot& pilot = playerObject().addComponent<RoadAutopilot>();
+        pilot.shift = [this](bool reverse) {
+            ++shifts_;
+            if (refuseShift_) return false;
+            player().changeGear(reverse ? -1 : 0);
+            return true;
+        };
+        pilot.start(legs, box, seconds);
+        for (int i = 0; pilot.driving() && i < static_cast<int>((seconds + 5.0) / kFrame); ++i) {
+            engine->frame(kFrame);
+            lowest_ = std::min(lowest_, player().speed());
+            if (pilot.reversing()) backedUp_ = true;
+        }
+        return pilot;
+    }
+    static TargetBox box(glm::vec2 at, float heading, glm::vec2 size) {
+        return {{at.x, 1.5f, at.y},
+                glm::angleAxis(glm::radians(heading), glm::vec3(0, 1, 0)),
+                {size.x, 4.0f, size.y}};
+    }
+    float heading() {
+        const glm::vec3 f = playerObject().transform().forward();
+        return glm::degrees(std::atan2(f.x, f.z));
+    }
+    int shifts_ = 0;
+    bool refuseShift_ = false;
+    float lowest_ = 0.0f;
+    bool backedUp_ = false;
+};
+
+TEST_F(ReversingTest, BacksIntoABoxBehindItFacingTheWayItCame) {
+    // Forward 40 m up the runway, then back down 25 m into a 4 m box.
+    const std::vector<Leg> legs{{line({{-60, -180}, {-60, -140}}), false},
+                                {line({{-60, -140}, {-60, -165}}), true}};
+    RoadAutopilot& pilot = run(legs, box({-60, -163}, 0, {6, 4}), 90.0);
+    EXPECT_EQ(pilot.status(), RoadAutopilot::Status::Arrived) << static_cast<int>(pilot.status());
+    EXPECT_TRUE(box({-60, -163}, 0, {6, 4}).covers(playerObject().transform().position()));
+    EXPECT_LT(lowest_, -3.0f);  // it rolled backwards on its own power
+    EXPECT_GT(lowest_, -10.0f);
+    EXPECT_NEAR(heading(), 0.0f, 5.0f);
+    EXPECT_EQ(shifts_, 1);
+    EXPECT_LT(player().currentGear, 0);
+    EXPECT_FALSE(anyButtonHeld());
+}
+
+TEST_F(ReversingTest, TurnsRoundInThreePoints) {
+    // Right a quarter turn forwards, back a quarter turn so the rear swings north, then away
+    // south: a U-turn in about 30 m where a forward U-turn needs 45.
+    std::vector<PathPoint> first = line({{-60, -180}, {-60, -170}});
+    const auto right = arc({-48, -170}, 12, -90, 0);
+    first.insert(first.end(), right.begin() + 1, right.end());
+    const std::vector<Leg> legs{{first, false},
+                                {arc({-48, -146}, 12, 180, 270), true},
+                                {line({{-60, -146}, {-60, -185}}), false}};
+    RoadAutopilot& pilot = run(legs, box({-60, -180}, 180, {8, 4}), 120.0);
+    EXPECT_EQ(pilot.status(), RoadAutopilot::Status::Arrived)
+        << static_cast<int>(pilot.status()) << " leg " << pilot.leg();
+    EXPECT_TRUE(backedUp_);
+    EXPECT_EQ(shifts_, 2);
+    // Facing back down the runway, still straightening out over the last few metres.
+    EXPECT_NEAR(std::abs(heading()), 180.0f, 15.0f);
+    EXPECT_NEAR(playerObject().transform().position().x, -60.0f, 2.5f);
+    EXPECT_GE(player().currentGear, 0);
+}
+
+TEST_F(ReversingTest, AGearThatWillNotShiftStopsTheDriveAtTheLegsEnd) {
+    refuseShift_ = true;
+    const std::vector<Leg> legs{{line({{-60, -180}, {-60, -150}}), false},
+                                {line({{-60, -150}, {-60, -170}}), true}};
+    RoadAutopilot& pilot = run(legs, box({-60, -168}, 0, {6, 4}), 90.0);
+    EXPECT_EQ(pilot.status(), RoadAutopilot::Status::NoGear);
+    EXPECT_EQ(pilot.leg(), 1u);
+    EXPECT_NEAR(playerObject().transform().position().z, -150.0f, 2.0f);
+    EXPECT_FALSE(anyButtonHeld());
+    // Without a way to shift at all, a reverse first leg cannot start.
+    SetUp();
+    RoadAutopilot& bare = playerObject().addComponent<RoadAutopilot>();
+    bare.start({Leg{line({{-60, -180}, {-60, -190}}), true}}, box({-60, -188}, 0, {6, 4}), 30.0);
+    EXPECT_EQ(bare.status(), RoadAutopilot::Status::NoGear);
+}
+
 }  // namespace
 }  // namespace bl::test

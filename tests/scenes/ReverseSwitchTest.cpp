@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/InputSystem.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehiclePackage.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/ReverseSwitch.h"
+#include "scenes/levels/LevelCatalog.h"
+#include "shell/SaveKeys.h"
+#include "tests/support/GameFixture.h"
+
+namespace bl::test {
+namespace {
+
+// The gear selector in a parking level of the gameplay scene, past its intro.
+class ReverseSwitchTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        engine->addSystem(std::make_unique<InputSystem>());
+        auto render = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>());
+        render->setScreenSize({1920, 1080});
+        engine->addSystem(std::move(render));
+        engine->addSystem(std::make_unique<UiSystem>(*engine));
+        LevelCatalog::install(*engine).setLevelsDir(std::string(BUSLINE_SOURCE_DIR) +
+                                                    "/tests/fixtures/levels");
+        prefs.setInt(SaveKeys::kMode, 1);
+        loadScene(GameplayScene::build, 2);
+        settle();
+        runSeconds(7.5);
+        bus = VehiclePackage::of(*engine).playerVehicle();
+        gear = engine->findObjectOfType<ReverseSwitch>();
+        camera = engine->findObjectOfType<VehicleCamera>();
+    }
+    std::string label() { return gear->label->text(); }
+    void pressR() {
+        auto& input = engine->requireSystem<InputSystem>();
+        input.inject(InputEvent::keyDown(Key::R));
+        input.inject(InputEvent::keyUp(Key::R));
+        step(2);
+    }
+    VehicleController* bus = nullptr;
+    ReverseSwitch* gear = nullptr;
+    VehicleCamera* camera = nullptr;
+};
+
+TEST_F(ReverseSwitchTest, RSelectsReverseAtAStandstillAndLooksDownFromAbove) {
+    ASSERT_TRUE(bus && gear && camera);
+    EXPECT_EQ(label(), "GEAR D");
+    const VehicleCamera::Mode before = camera->mode;
+    pressR();
+    EXPECT_LT(bus->currentGear, 0);
+    EXPECT_EQ(label(), "GEAR R");
+    EXPECT_EQ(camera->mode, VehicleCamera::Mode::Top);
+    pressR();
+    EXPECT_EQ(bus->currentGear, 0);
+    EXPECT_EQ(label(), "GEAR D");
+    EXPECT_EQ(camera->mode, before);
+}
+
+TEST_F(ReverseSwitchTest, TheSelectorStaysPutWhileTheBusMoves) {
+    ASSERT_TRUE(bus && gear);
+    struct Case {
+        float kmh;
+        bool shifts;
+    };
+    for (const Case c : {Case{3.0f, true}, Case{12.0f, false}, Case{-12.0f, false}}) {
+        SCOPED_TRACE(c.kmh);
+        bus->changeGear(0);
+        bus->setSpeed(c.kmh);
+        EXPECT_EQ(gear->toggle(), c.shifts);
+        EXPECT_EQ(bus->currentGear < 0, c.shifts);
+    }
+}
+
+}  // namespace
+}  // namespace bl::test
