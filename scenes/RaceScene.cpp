@@ -9,6 +9,7 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehiclePackage.h"
 #include "race/gearshiftgameplay.h"
+#include "scenes/AmbientActors.h"
 #include "scenes/BusDesign.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/CinematicPath.h"
@@ -77,6 +78,8 @@ void RaceScene::build(Scene& scene) {
     gearshiftgameplay& race =
         scene.createRoot("gearshiftgameplay").addComponent<gearshiftgameplay>();
     RaceBuses::build(scene, race);
+    // The circuit's fans and drill come from its environment file.
+    AmbientActors::install(engine);
     const RaceLevels::Made levels = RaceLevels::build(scene, race);
     GameObject& overlay = RaceHud::build(scene, race, levels.titles);
     raceCamera(scene, race);
