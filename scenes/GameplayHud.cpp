@@ -66,6 +66,9 @@ void speedAndGears(Build& ui) {
     meter.speed = &ui.kit.label(speed, "speed", "0", {0.5f, 0}, {0, 5}, {280, 85}, 72.0f, true);
     ui.kit.label(speed, "unit", "km/h", {0.5f, 1}, {0, -8}, {280, 36}, 28.0f)
         .setColor(ui.kit.palette().muted);
+    meter.direction =
+        &ui.kit.label(speed, "direction", "", {0, 0.5f}, {45, 0}, {70, 70}, 56.0f, true);
+    meter.direction->setColor({0.95f, 0.3f, 0.25f, 1.0f});
 
     GameObject& box = ui.kit.panel(ui.canvas, "gearbox", {1, 0.5f}, {-400, 40}, {200, 340});
     box.setActive(false);
@@ -295,8 +298,8 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     gps.rcccanvas = controls;
     Build ui{kit, gps, dm, kit.canvas(scene, "Canvas", 1)};
     dm.controlbutton = DrivingControlsHud::build(kit, controls, gps.engine().prefs()).gameObject();
-    ReverseSwitch::addTo(kit, *dm.controlbutton);
     speedAndGears(ui);
+    ReverseSwitch::addTo(kit, *dm.controlbutton).gearbox = dm.gearbox;
     lives(ui);
     minimapFrame(ui);
     fading(ui);
