@@ -59,7 +59,8 @@ Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op
 // ---- always-on elements -----------------------------------------------------------------
 
 void speedAndGears(Build& ui) {
-    GameObject& speed = ui.kit.panel(ui.canvas, "xspeed", {0.5f, 0}, {0, 20}, {300, 130});
+    // Right of centre: on a 4:3 screen the top-left banner reaches past the middle.
+    GameObject& speed = ui.kit.panel(ui.canvas, "xspeed", {0.5f, 0}, {130, 20}, {300, 130});
     speed.setActive(false);
     ui.dm.xspeed = speed;
     Speedometer& meter = speed.addComponent<Speedometer>();
@@ -92,7 +93,7 @@ void speedAndGears(Build& ui) {
 
 void lives(Build& ui) {
     GameObject& row = ui.canvas.createChild("life");
-    row.addComponent<RectTransform>().place({0.5f, 0}, {340, 30}, {260, 100}, {0.5f, 0});
+    row.addComponent<RectTransform>().place({1, 0}, {-30, 150}, {260, 100}, {1, 0});
     for (int i = 0; i < 3; ++i) {
         GameObject& icon = ui.kit
                                .image(row, "life" + std::to_string(i), {0.9f, 0.2f, 0.25f, 1.0f},
