@@ -234,6 +234,8 @@ std::string outcome(const RoadAutopilot& pilot, const std::string& tag, const st
         case RoadAutopilot::Status::OffRoad:
             return "'" + tag + "' not reached: off the road (at " + where;
         case RoadAutopilot::Status::Stuck:
+            // The race's finish holds both buses where they are as the bus enters it.
+            if (entered) return "";
             return "'" + tag + "' not reached: stuck (at " + where;
         case RoadAutopilot::Status::NoGear:
             return "'" + tag + "' not reached: the gear selector would not go to " +

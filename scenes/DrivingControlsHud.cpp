@@ -1,6 +1,10 @@
 #include "scenes/DrivingControlsHud.h"
 
+#include <iterator>
 #include <string>
+
+#include "platform/core/CheckedAccess.h"
+#include "platform/core/Engine.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefStore.h"
@@ -10,6 +14,7 @@
 #include "platform/vehicle/DrivingPedal.h"
 #include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/OnScreenSteeringWheel.h"
+#include "platform/vehicle/VehiclePackage.h"
 #include "scenes/TouchPedal.h"
 #include "scenes/UiKit.h"
 #include "shell/SaveKeys.h"
@@ -72,6 +77,15 @@ Ref<GameObject> layoutMarker(GameObject& group, const char* name, glm::vec2 anch
 }
 
 }  // namespace
+
+void DrivingControlsHud::applySavedControllerType(Engine& engine) {
+    constexpr MobileControllerType kTypes[] = {MobileControllerType::TouchButtons,
+                                               MobileControllerType::Gyro,
+                                               MobileControllerType::SteeringWheel};
+    const int saved = engine.prefs().getInt(SaveKeys::kControl);
+    if (CheckedAccess::contains(std::size(kTypes), saved))
+        VehiclePackage::of(engine).settings().controllerType = kTypes[saved];
+}
 
 MobileDrivingControls& DrivingControlsHud::build(UiKit& kit, GameObject& canvas,
                                                  const PrefStore& prefs) {

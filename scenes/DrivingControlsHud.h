@@ -2,6 +2,7 @@
 
 namespace bl {
 
+class Engine;
 class GameObject;
 class MobileDrivingControls;
 class PrefStore;
@@ -19,6 +20,9 @@ class DrivingControlsHud {
     static constexpr float kRectangleRight = 790.0f;
     static constexpr int kHighBeamMode = 4;
 
+    // The controller type the menu applies from "control"; a scene started straight from the
+    // command line applies it too, so it steers the same way.
+    static void applySavedControllerType(Engine& engine);
     static MobileDrivingControls& build(UiKit& kit, GameObject& canvas, const PrefStore& prefs);
 };
 

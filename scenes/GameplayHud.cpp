@@ -12,7 +12,6 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EscapeAction.h"
-#include "platform/ui/FocusPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +25,7 @@
 #include "scenes/EngineButton.h"
 #include "scenes/FuelGauge.h"
 #include "scenes/GearLever.h"
+#include "scenes/HudPanels.h"
 #include "scenes/ReverseSwitch.h"
 #include "scenes/Speedometer.h"
 #include "scenes/UiKit.h"
@@ -44,8 +44,6 @@ struct Build {
     Manager& dm;
     GameObject& canvas;
 };
-
-constexpr glm::vec2 kCanvas{1920, 1080};
 
 template <class T>
 Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op,
@@ -148,25 +146,9 @@ void fading(Build& ui) {
     ui.dm.fading = cover;
 }
 
-// Empty places where the two banners of a level show, for layout checks and later dressing.
-void bannerPlaces(Build& ui) {
-    const char* names[] = {"bannertopleft", "rectanglebottomleft"};
-    const std::vector<UiKit::BannerSlot> slots = GameplayHud::banners();
-    const glm::vec2 anchors[] = {{0, 0}, {0, 1}};
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const UiRect r = UiKit::bannerRect(slots[i], kCanvas);
-        const glm::vec2 pos = i == 0 ? r.min : glm::vec2(r.min.x, r.max.y - kCanvas.y);
-        ui.canvas.createChild(names[i]).addComponent<RectTransform>().place(anchors[i], pos,
-                                                                            r.size(), anchors[i]);
-    }
-}
-
 // A modal page whose box stays clear of both banners at any window size.
 GameObject& modalPage(Build& ui, const std::string& name, glm::vec2 boxSize) {
-    GameObject& page = ui.kit.page(ui.canvas, name, true);
-    ui.kit.keepClear(page, boxSize, GameplayHud::banners());
-    page.setActive(false);
-    return page;
+    return HudPanels::modalPage(ui.kit, ui.canvas, name, boxSize, GameplayHud::banners());
 }
 
 // ---- panels -----------------------------------------------------------------------------
@@ -249,33 +231,19 @@ GameObject& resultPanel(Build& ui, const std::string& name, const std::string& h
 
 // One panel and bar for the director's and the manager's loading routines: only one runs.
 void loadingPanel(Build& ui, GameObject& loadingCanvas) {
-    GameObject& page = ui.kit.page(loadingCanvas, "loadingpanel");
-    page.setActive(false);
-    ui.kit.label(page, "loadinglabel", "Loading...", {0.5f, 0.5f}, {0, -100}, {1000, 90}, 60.0f,
-                 true);
-    Slider& bar =
-        ui.kit.slider(page, "slider", {0.5f, 0.5f}, {0, 40}, {1100, 44}, 0.0f, 100.0f, 0.0f);
-    bar.setInteractable(false);
-    bar.setShowHandle(false);
-    Text& percent =
-        ui.kit.label(page, "percentage_txt", "0%", {0.5f, 0.5f}, {0, 120}, {400, 70}, 48.0f, true);
-    ui.gps.loadingpanel = page;
-    ui.gps.slider = bar;
-    ui.gps.percentage_txt = percent;
-    ui.dm.loadingpanel = page;
-    ui.dm.slider = bar;
-    ui.dm.percentage_txt = percent;
+    const HudPanels::Loading l = HudPanels::loadingPanel(ui.kit, loadingCanvas);
+    ui.gps.loadingpanel = *l.page;
+    ui.gps.slider = *l.slider;
+    ui.gps.percentage_txt = *l.percent;
+    ui.dm.loadingpanel = *l.page;
+    ui.dm.slider = *l.slider;
+    ui.dm.percentage_txt = *l.percent;
 }
 
 // ---- keyboard and gamepad ---------------------------------------------------------------
 
-// Marks `page` as a focus panel whose Back (Escape, Backspace, the pad's B) is the button bound
-// to `back` among `owner`'s children.
 void declarePanel(GameObject& page, GameObject& owner, const std::string& back) {
-    Button* found = nullptr;
-    for (Button* b : owner.getComponentsInChildren<Button>(true))
-        if (b->operation() == back) found = b;
-    page.addComponent<FocusPanel>(found);
+    HudPanels::declarePanel(page, owner, back);
 }
 
 // On the pause panel Back resumes; on a result panel it goes home; on the music panel it
@@ -312,7 +280,7 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     pausePanel(ui);
     resultPanel(ui, "levelcomplete", "Level complete!", kit.palette().accent, true);
     resultPanel(ui, "levelfailed", "Level failed", {0.95f, 0.35f, 0.3f, 1.0f}, false);
-    bannerPlaces(ui);
+    HudPanels::bannerPlaces(ui.canvas, banners());
     declarePanels(ui);
     loadingPanel(ui, kit.canvas(scene, "LoadingCanvas", 10));
 }

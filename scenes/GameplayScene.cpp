@@ -20,6 +20,7 @@
 #include "scenes/AmbientActors.h"
 #include "scenes/BusTextures.h"
 #include "scenes/CarWashPath.h"
+#include "scenes/DrivingControlsHud.h"
 #include "scenes/GameplayBuses.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLevels.h"
@@ -35,17 +36,6 @@ namespace {
 constexpr int kIntroCameraDepth = 2;  // over the vehicle and wash cameras while it shows
 constexpr float kFieldOfView = 60.0f;
 constexpr float kFarClip = 900.0f;
-
-// The controller type the menu applies from "control"; set here too so that a level started
-// straight from the command line steers the same way.
-void applyControllerType(Engine& engine) {
-    constexpr MobileControllerType kTypes[] = {MobileControllerType::TouchButtons,
-                                               MobileControllerType::Gyro,
-                                               MobileControllerType::SteeringWheel};
-    const int saved = engine.prefs().getInt(SaveKeys::kControl);
-    if (CheckedAccess::contains(std::size(kTypes), saved))
-        VehiclePackage::of(engine).settings().controllerType = kTypes[saved];
-}
 
 void wireBuses(Scene& scene, GameplayScript& gps, destroyme& dm) {
     GameplayBuses::Made buses = GameplayBuses::build(scene);
@@ -117,7 +107,7 @@ void GameplayScene::build(Scene& scene) {
     ManagerObjects::build(scene);
     PhysicsWorld::install(engine);
     VehiclePackage::install(engine);
-    applyControllerType(engine);
+    DrivingControlsHud::applySavedControllerType(engine);
 
     GameObject& director = scene.createRoot("GameplayScript");
     GameplayScript& gps = director.addComponent<GameplayScript>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "scenes/levels/PathData.h"
 #include "scenes/levels/Placement.h"
 #include "scenes/levels/PropData.h"
+#include "scenes/levels/RaceData.h"
 #include "scenes/levels/RoadData.h"
 #include "scenes/levels/TrafficSetData.h"
 #include "scenes/levels/ZoneData.h"
@@ -37,6 +39,7 @@ struct LevelData {
     std::vector<HillData> hills;
     std::vector<ManoeuvreData> manoeuvres;
     AmbientData ambient;
+    std::optional<RaceData> race;  // a race track's own content
 };
 
 }  // namespace bl

@@ -42,6 +42,20 @@ struct Broken {
     const char* line;
 };
 
+// Makes the small level a race track (a path and a race section) and returns its section.
+json& addRace(json& j) {
+    j["paths"] = {{{"name", "rivalpath"}, {"points", {{4, 0, -40}, {4, 0, 45}}}}};
+    j["race"] = json::parse(R"({
+      "opponentStart": {"position": [4, 0, -40], "heading": 0},
+      "finish": {"position": [0, 0, 40], "heading": 0},
+      "opponentPath": "rivalpath",
+      "cars": [{"name": "car0", "position": [-3, 0, 0]}],
+      "landmarks": [{"name": "eifkle", "position": [40, 0, 0]}],
+      "camera": [[-10, 5, -60], [10, 8, -30]],
+      "confetti": [0, 0, 40], "start": "GATE", "destination": "TOWER"})");
+    return j["race"];
+}
+
 std::vector<std::string> errorsOf(const Log& log) {
     std::vector<std::string> out;
     for (const auto& l : log.lines())
@@ -153,6 +167,27 @@ TEST(LevelFileTest, EachBrokenFileIsOneErrorLineNamingFileFieldAndExpectation) {
          "name per zone, traffic set and path)"},
         {"row count zero", [](json& j) { j["props"][0]["row"]["count"] = 0; }, nullptr,
          "t.json: /props/0/row/count: expected a count from 1 to 1000"},
+        {"race path that is not there", [](json& j) { addRace(j)["opponentPath"] = "rival"; },
+         nullptr,
+         "t.json: /race/opponentPath: no path named 'rival' in this level (expected one of "
+         "paths)"},
+        {"race finish behind the start",
+         [](json& j) {
+             addRace(j)["finish"]["position"] = {0, 0, -45};
+         },
+         nullptr,
+         "t.json: /race/finish: the finish must lie ahead of both starts (expected z above -40)"},
+        {"race landmark of another name",
+         [](json& j) { addRace(j)["landmarks"][0]["name"] = "tower"; }, nullptr,
+         "t.json: /race/landmarks/0/name: unknown landmark 'tower' (expected 'eifkle', 'pissa', "
+         "'masjis' or 'minar')"},
+        {"race camera under the ground",
+         [](json& j) {
+             addRace(j)["camera"][1] = {0, 0, 0};
+         },
+         nullptr, "t.json: /race/camera/1: expected a height from 1 to 200 metres, not 0"},
+        {"race car named like a zone", [](json& j) { addRace(j)["cars"][0]["name"] = "finish"; },
+         nullptr, "t.json: /race/cars/0/name: the name 'finish' is already used in this level"},
     };
     const EnvironmentData env = smallGround();
     for (const Broken& c : cases) {
@@ -167,6 +202,21 @@ TEST(LevelFileTest, EachBrokenFileIsOneErrorLineNamingFileFieldAndExpectation) {
         EXPECT_FALSE(LevelFile::parse(text, "t.json", &env, log));
         EXPECT_EQ(errorsOf(log), std::vector<std::string>{c.line});
     }
+}
+
+TEST(LevelFileTest, ARaceSectionReadsWithItsCarsLandmarksAndCamera) {
+    json j = json::parse(kLevel);
+    addRace(j);
+    const EnvironmentData env = smallGround();
+    Log log;
+    const auto level = LevelFile::parse(j.dump(), "t.json", &env, log);
+    ASSERT_TRUE(level) << (errorsOf(log).empty() ? "" : errorsOf(log).front());
+    ASSERT_TRUE(level->race);
+    EXPECT_EQ(level->race->opponentPath, "rivalpath");
+    EXPECT_EQ(level->race->cars.size(), 1u);
+    EXPECT_EQ(level->race->landmarks.front().name, "eifkle");
+    EXPECT_EQ(level->race->camera.size(), 2u);
+    EXPECT_EQ(level->race->destination, "TOWER");
 }
 
 TEST(LevelFileTest, AbsurdlyDeepNestingIsRefusedBeforeItCostsTheStack) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <glm/glm.hpp>
 
 #include "platform/core/Log.h"
 #include "scenes/levels/LevelCatalog.h"
@@ -121,6 +123,47 @@ TEST(ShippedFilesTest, EveryRouteLevelPlacesItsStopAndWhatItsFinishRemoves) {
         EXPECT_EQ(level->traffic.size(), 3u);
         EXPECT_FALSE(level->coins.empty());
         EXPECT_FALSE(level->roads.empty());
+    }
+}
+
+// Every race track: its race content, the finish zone at the finish marker ahead of both starts,
+// the opponent's path leaving from its start and ending past the finish line, the race zones,
+// and the landmarks the race scene shows on that level.
+TEST(ShippedFilesTest, EveryRaceTrackRunsTowardPlusZWithItsPathZonesAndLandmarks) {
+    const std::vector<std::vector<std::string>> landmarks = {
+        {"eifkle", "pissa"}, {}, {"masjis", "minar"}, {}, {"eifkle", "pissa"}, {"masjis", "minar"}};
+    const LevelCatalog shipped;
+    ASSERT_EQ(shipped.levelCount(3), static_cast<int>(landmarks.size()));
+    for (std::size_t n = 0; n < landmarks.size(); ++n) {
+        Log log;
+        const auto level = shipped.loadLevel(3, static_cast<int>(n), log);
+        ASSERT_TRUE(level) << errors(log);
+        SCOPED_TRACE(level->file);
+        ASSERT_TRUE(level->race);
+        const RaceData& race = *level->race;
+        for (const char* tag : {"Complete", "C", "A"}) {
+            EXPECT_TRUE(hasTag(*level, tag)) << tag;
+        }
+        EXPECT_FALSE(race.cars.empty());
+        for (const ZoneData& z : level->zones) {
+            if (z.tag == "Complete") {
+                EXPECT_LT(glm::distance(z.placement.position, race.finish.position), 3.0f);
+            }
+        }
+        EXPECT_GT(race.finish.position.z, level->spawn.position.z + 200.0f);
+        const PathData* path = nullptr;
+        for (const PathData& p : level->paths)
+            if (p.name == race.opponentPath) path = &p;
+        ASSERT_TRUE(path);
+        EXPECT_LT(glm::distance(path->points.front(), race.opponentStart.position), 15.0f);
+        // Its end lies beyond the finish line, along the way the finish faces.
+        const float h = glm::radians(race.finish.heading);
+        EXPECT_GT(glm::dot(path->points.back() - race.finish.position,
+                           glm::vec3(std::sin(h), 0.0f, std::cos(h))),
+                  0.0f);
+        std::vector<std::string> shown;
+        for (const RaceData::Landmark& l : race.landmarks) shown.push_back(l.name);
+        EXPECT_EQ(shown, landmarks[n]);
     }
 }
 
