@@ -100,7 +100,8 @@ MobileDrivingControls& DrivingControlsHud::build(UiKit& kit, GameObject& canvas,
     touchPedal(kit, *c.rightButton, {">", left, {kLeft + 215, -40}, steer}, true);
     touchPedal(kit, *c.gasButton, {"GAS", right, {-40, -40}, {180, 270}}, false);
     touchPedal(kit, *c.brakeButton, {"BRAKE", right, {-250, -40}, {180, 200}}, false);
-    touchPedal(kit, *c.handbrakeButton, {"P", right, {-460, -40}, {140, 140}}, true);
+    // Above the brake, not beside it: on a 4:3 screen there is no room left of it.
+    touchPedal(kit, *c.handbrakeButton, {"P", right, {-270, -260}, {140, 140}}, true);
     touchPedal(kit, *c.headlightsButton, {"LIGHTS", {1, 0.5f}, {-210, 40}, {160, 160}}, true);
     c.racepos = layoutMarker(group, "racepos", left, {kLeft, -40});
     c.brakepos = layoutMarker(group, "brakepos", left, {kLeft + 210, -40});

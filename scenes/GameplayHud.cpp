@@ -57,13 +57,17 @@ Button& opButton(Build& ui, GameObject& parent, T& target, const std::string& op
 // ---- always-on elements -----------------------------------------------------------------
 
 void speedAndGears(Build& ui) {
-    GameObject& speed = ui.kit.panel(ui.canvas, "xspeed", {0.5f, 0}, {0, 20}, {300, 130});
+    // Right of centre: on a 4:3 screen the top-left banner reaches past the middle.
+    GameObject& speed = ui.kit.panel(ui.canvas, "xspeed", {0.5f, 0}, {130, 20}, {300, 130});
     speed.setActive(false);
     ui.dm.xspeed = speed;
     Speedometer& meter = speed.addComponent<Speedometer>();
     meter.speed = &ui.kit.label(speed, "speed", "0", {0.5f, 0}, {0, 5}, {280, 85}, 72.0f, true);
     ui.kit.label(speed, "unit", "km/h", {0.5f, 1}, {0, -8}, {280, 36}, 28.0f)
         .setColor(ui.kit.palette().muted);
+    meter.direction =
+        &ui.kit.label(speed, "direction", "", {0, 0.5f}, {45, 0}, {70, 70}, 56.0f, true);
+    meter.direction->setColor({0.95f, 0.3f, 0.25f, 1.0f});
 
     GameObject& box = ui.kit.panel(ui.canvas, "gearbox", {1, 0.5f}, {-400, 40}, {200, 340});
     box.setActive(false);
@@ -87,7 +91,7 @@ void speedAndGears(Build& ui) {
 
 void lives(Build& ui) {
     GameObject& row = ui.canvas.createChild("life");
-    row.addComponent<RectTransform>().place({0.5f, 0}, {340, 30}, {260, 100}, {0.5f, 0});
+    row.addComponent<RectTransform>().place({1, 0}, {-30, 150}, {260, 100}, {1, 0});
     for (int i = 0; i < 3; ++i) {
         GameObject& icon = ui.kit
                                .image(row, "life" + std::to_string(i), {0.9f, 0.2f, 0.25f, 1.0f},
@@ -263,8 +267,8 @@ void GameplayHud::build(Scene& scene, GameplayScript& gps, destroyme& dm) {
     gps.rcccanvas = controls;
     Build ui{kit, gps, dm, kit.canvas(scene, "Canvas", 1)};
     dm.controlbutton = DrivingControlsHud::build(kit, controls, gps.engine().prefs()).gameObject();
-    ReverseSwitch::addTo(kit, *dm.controlbutton);
     speedAndGears(ui);
+    ReverseSwitch::addTo(kit, *dm.controlbutton).gearbox = dm.gearbox;
     lives(ui);
     minimapFrame(ui);
     fading(ui);

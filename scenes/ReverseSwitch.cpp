@@ -38,16 +38,31 @@ ReverseSwitch& ReverseSwitch::addTo(UiKit& kit, GameObject& controls) {
 
 bool ReverseSwitch::toggle() {
     VehicleController* v = VehiclePackage::of(engine()).playerVehicle();
-    if (!v || std::abs(v->speed()) > kShiftKmh) return false;
+    if (!v || !available() || std::abs(v->speed()) > kShiftKmh) return false;
     v->changeGear(v->currentGear < 0 ? 0 : -1);
     show(v->currentGear < 0);
     return true;
 }
 
+bool ReverseSwitch::available() const {
+    return !(gearbox && gearbox->activeInHierarchy());
+}
+
 void ReverseSwitch::everyFrame() {
-    // The race's gearbox reaches reverse too: show whatever the bus is in.
+    const bool on = available();
+    offer(on);
+    if (!on) return;
+    // The gearbox's minus button reaches reverse too: show whatever the bus is in.
     if (const VehicleController* v = VehiclePackage::of(engine()).playerVehicle())
         show(v->currentGear < 0);
+}
+
+void ReverseSwitch::offer(bool on) {
+    // Hidden by its graphics, not its object, so it keeps watching the gearbox.
+    if (Button* b = gameObject().getComponent<Button>(); b && b->interactable() != on)
+        b->setInteractable(on);
+    if (face && face->enabled() != on) face->setEnabled(on);
+    if (label && label->enabled() != on) label->setEnabled(on);
 }
 
 void ReverseSwitch::show(bool reverse) {

@@ -30,10 +30,12 @@ void Speedometer::everyFrame() {
     if (!v) {
         show(speed, "-");
         show(gear, "-");
+        show(direction, "");
         return;
     }
     show(speed, std::to_string(static_cast<int>(std::lround(std::fabs(v->speed())))));
     show(gear, gearName(*v));
+    show(direction, v->currentGear < 0 ? "R" : "");
 }
 
 }  // namespace bl

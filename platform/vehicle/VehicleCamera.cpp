@@ -8,6 +8,16 @@
 
 namespace bl {
 
+namespace {
+
+// `v` flattened onto the ground, as a unit vector (+z when it points straight up or down).
+glm::vec3 level(glm::vec3 v) {
+    v.y = 0.0f;
+    return glm::length(v) > 1e-3f ? glm::normalize(v) : glm::vec3(0, 0, 1);
+}
+
+}  // namespace
+
 bool VehicleCamera::occluded() {
     return target && hiddenFrom(transform().position());
 }
@@ -33,9 +43,7 @@ void VehicleCamera::place(const glm::vec3& at, const glm::vec3& lookAt) {
 
 void VehicleCamera::chase(float dt) {
     const Transform& t = target->transform();
-    glm::vec3 back = t.forward();
-    back.y = 0.0f;
-    back = glm::length(back) > 1e-3f ? glm::normalize(back) : glm::vec3(0, 0, 1);
+    const glm::vec3 back = level(t.forward());
     const glm::vec3 focus = t.position() + glm::vec3(0, 1.5f, 0);
     const glm::vec3 wanted = t.position() - back * distance + glm::vec3(0, height, 0);
     const float k = 1.0f - std::exp(-followSpeed * dt);
@@ -54,6 +62,14 @@ void VehicleCamera::wheelView(float dt) {
         return;
     }
     transform().setPositionAndRotation(spot, t.rotation());
+}
+
+void VehicleCamera::topView() {
+    const Transform& t = target->transform();
+    const glm::vec3 ahead = level(t.forward());
+    const float lead = target->currentGear < 0 ? -topLead : topLead;
+    transform().setPositionAndRotation(t.position() + ahead * lead + glm::vec3(0, topHeight, 0),
+                                       Transform::fromEuler({90.0f, t.eulerAngles().y, 0}));
 }
 
 void VehicleCamera::afterEveryFrame() {
@@ -81,8 +97,7 @@ void VehicleCamera::afterEveryFrame() {
             break;
         }
         case Mode::Top:
-            transform().setPositionAndRotation(t.position() + glm::vec3(0, topHeight, 0),
-                                               Transform::fromEuler({90.0f, t.eulerAngles().y, 0}));
+            topView();
             break;
     }
 }

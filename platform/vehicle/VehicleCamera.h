@@ -26,6 +26,9 @@ class VehicleCamera : public Behaviour {
     glm::vec3 firstPersonOffset{-0.6f, 1.6f, 5.2f};
     glm::vec3 wheelOffset{1.6f, -0.2f, 3.0f};
     float topHeight = 40.0f;
+    // The top view looks this far ahead of the bus the way its gear drives it (behind it in
+    // reverse), so where it is going is on screen and not under the controls at the bottom.
+    float topLead = 5.5f;
     float cinematicSpeed = 20.0f;  // degrees per second around the target
 
     // Whether something solid lies between the camera and the target's centre.
@@ -43,6 +46,7 @@ class VehicleCamera : public Behaviour {
     // `spot`, or when something lies between it and `focus`, a point just in front of that.
     glm::vec3 inSight(const glm::vec3& focus, const glm::vec3& spot);
     void place(const glm::vec3& at, const glm::vec3& lookAt);
+    void topView();
     float cinematicAngle_ = 0.0f;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehicleCamera.h"
@@ -10,6 +11,7 @@
 #include "platform/vehicle/VehiclePackage.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/ReverseSwitch.h"
+#include "scenes/Speedometer.h"
 #include "scenes/levels/LevelCatalog.h"
 #include "shell/SaveKeys.h"
 #include "tests/support/GameFixture.h"
@@ -75,6 +77,52 @@ TEST_F(ReverseSwitchTest, TheSelectorStaysPutWhileTheBusMoves) {
         EXPECT_EQ(gear->toggle(), c.shifts);
         EXPECT_EQ(bus->currentGear < 0, c.shifts);
     }
+}
+
+// The speed reads as a dashboard's does: never negative, with an "R" beside it in reverse.
+TEST_F(ReverseSwitchTest, TheSpeedometerMarksReverseAndShowsTheSpeedUnsigned) {
+    auto* meter = engine->findObjectOfType<Speedometer>();
+    ASSERT_TRUE(bus && meter && meter->speed && meter->direction);
+    struct Case {
+        int gear;
+        float kmh;
+        const char* speed;
+        const char* mark;
+    };
+    for (const Case c : {Case{0, 12.0f, "12", ""}, Case{-1, -6.0f, "6", "R"},
+                         Case{-1, 0.0f, "0", "R"}, Case{0, 0.0f, "0", ""}}) {
+        SCOPED_TRACE(c.kmh);
+        bus->changeGear(c.gear);
+        bus->setSpeed(c.kmh);
+        step();
+        EXPECT_EQ(meter->speed->text(), c.speed);
+        EXPECT_EQ(meter->direction->text(), c.mark);
+    }
+}
+
+// With the gearbox and its lever on screen there is one gear control: the selector hides, its
+// key does nothing, and reverse from the gearbox keeps the player's view.
+TEST_F(ReverseSwitchTest, TheGearboxTakesOverFromTheSelector) {
+    ASSERT_TRUE(bus && gear && gear->gearbox && camera);
+    gear->gearbox->setActive(true);
+    step();
+    EXPECT_FALSE(gear->available());
+    EXPECT_FALSE(gear->label->enabled());
+    EXPECT_FALSE(gear->face->enabled());
+    pressR();
+    EXPECT_EQ(bus->currentGear, 0);
+    EXPECT_FALSE(gear->toggle());
+    const VehicleCamera::Mode before = camera->mode;
+    bus->changeGear(-1);
+    step(2);
+    EXPECT_EQ(camera->mode, before);
+    // Without the gearbox the selector is back.
+    bus->changeGear(0);
+    gear->gearbox->setActive(false);
+    step();
+    EXPECT_TRUE(gear->label->enabled());
+    pressR();
+    EXPECT_LT(bus->currentGear, 0);
 }
 
 }  // namespace

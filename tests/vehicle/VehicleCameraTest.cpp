@@ -26,6 +26,12 @@ class VehicleCameraTest : public ProvingGroundFixture {
     Transform& cam() { return camera().transform(); }
     const Transform& bus() { return playerObject().transform(); }
     glm::vec3 busLocal(const glm::vec3& world) { return bus().inverseTransformPoint(world); }
+    // topHeight above the ground point `lead` metres along the bus's level heading.
+    glm::vec3 overhead(float lead) {
+        const glm::vec3 f = bus().forward();
+        return bus().position() + glm::normalize(glm::vec3(f.x, 0, f.z)) * lead +
+               glm::vec3(0, camera().topHeight, 0);
+    }
     // How far the camera's view direction is off the direction to `point`, as 1 - cosine.
     float offAxis(const glm::vec3& point) {
         return 1.0f - glm::dot(cam().forward(), glm::normalize(point - cam().position()));
@@ -120,8 +126,7 @@ TEST_F(VehicleCameraTest, EachModePutsTheCameraWhereItSays) {
          }},
         {"top", M::Top,
          [](VehicleCameraTest& t, const glm::vec3&) {
-             const glm::vec3 above = t.bus().position() + glm::vec3(0, t.camera().topHeight, 0);
-             EXPECT_LT(glm::distance(t.cam().position(), above), 1e-3f);
+             EXPECT_LT(glm::distance(t.cam().position(), t.overhead(t.camera().topLead)), 1e-3f);
              EXPECT_GT(-t.cam().forward().y, 0.9999f);
              // The top of the picture is the bus's heading.
              EXPECT_GT(glm::dot(t.cam().up(), t.bus().forward()), 0.999f);
@@ -136,6 +141,26 @@ TEST_F(VehicleCameraTest, EachModePutsTheCameraWhereItSays) {
         step();
         c.check(*this, before);
         EXPECT_EQ(camera().mode, c.mode);
+    }
+}
+
+// The top view is the reversing camera: it centres on the ground the bus is heading for, ahead
+// in a forward gear and behind in reverse, so the bay being backed into is in the picture.
+TEST_F(VehicleCameraTest, TopViewLeadsTheWayTheGearDrives) {
+    struct Case {
+        int gear;
+        float lead;  // along the bus's heading, in topLead
+    };
+    const Case cases[] = {{0, 1.0f}, {2, 1.0f}, {-1, -1.0f}};
+    VehicleController& driven = *playerObject().getComponent<VehicleController>();
+    camera().mode = VehicleCamera::Mode::Top;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gear);
+        driven.changeGear(c.gear);
+        step();
+        EXPECT_LT(glm::distance(cam().position(), overhead(c.lead * camera().topLead)), 1e-3f);
+        EXPECT_GT(-cam().forward().y, 0.9999f);
+        EXPECT_GT(glm::dot(cam().up(), bus().forward()), 0.999f);
     }
 }
 
