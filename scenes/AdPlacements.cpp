@@ -7,6 +7,7 @@
 #include "menu/MainmenuScript.h"
 #include "monetization/CrossPromotion.h"
 #include "monetization/interstialads.h"
+#include "monetization/racingads.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PrefStore.h"
@@ -72,15 +73,35 @@ void AdPlacements::pausePromotions(UiKit& kit, GameObject& box, GameplayScript& 
     }
 }
 
+namespace {
+
+// "Ad in" and the digit the countdown sets.
+Text& countdownBox(UiKit& kit, GameObject& parent, const std::string& name, glm::vec2 anchor,
+                   glm::vec2 pos) {
+    GameObject& panel = kit.panel(parent, name, anchor, pos, {300, 80});
+    kit.label(panel, "adlabel", "Ad in", {0, 0.5f}, {40, 0}, {150, 70}, 44.0f, true);
+    Text& digit = kit.label(panel, "tex", "3", {1, 0.5f}, {-40, 0}, {70, 70}, 56.0f, true);
+    digit.setColor(kit.palette().accent);
+    return digit;
+}
+
+}  // namespace
+
 void AdPlacements::countdown(UiKit& kit, GameObject& box) {
     GameObject& timer = box.createChild("adtimer");
     timer.addComponent<RectTransform>().stretch();
-    GameObject& panel = kit.panel(timer, "adspanel", {0.5f, 1}, {0, -20}, {300, 80});
-    kit.label(panel, "adlabel", "Ad in", {0, 0.5f}, {40, 0}, {150, 70}, 44.0f, true);
     auto& c = timer.addComponent<interstialads>();
-    c.adspanel = &panel;
-    c.tex = &kit.label(panel, "tex", "3", {1, 0.5f}, {-40, 0}, {70, 70}, 56.0f, true);
-    c.tex->setColor(kit.palette().accent);
+    c.tex = &countdownBox(kit, timer, "adspanel", {0.5f, 1}, {0, -20});
+    c.adspanel = c.tex->gameObject().parent();
+}
+
+void AdPlacements::raceAds(UiKit& kit, GameObject& adspanel, GameObject& complete,
+                           GameObject& fail) {
+    auto& c = adspanel.addComponent<interstialads>();
+    c.adspanel = &adspanel;
+    c.tex = &countdownBox(kit, adspanel, "adbox", {0.5f, 1}, {0, -40});
+    for (GameObject* panel : {&complete, &fail})
+        panel->addComponent<racingads>().interstial = &adspanel;
 }
 
 }  // namespace bl

@@ -21,6 +21,9 @@ class AdPlacements {
     static void pausePromotions(UiKit& kit, GameObject& box, GameplayScript& gps, float y);
     // "Ad in 3 .. 0" at the foot of `box`, then the interstitial; each time the box opens.
     static void countdown(UiKit& kit, GameObject& box);
+    // The race: its ads cover (`adspanel`) counts down to the interstitial and closes, and each
+    // result panel carries the banner pair, which shows that cover with its banners.
+    static void raceAds(UiKit& kit, GameObject& adspanel, GameObject& complete, GameObject& fail);
 };
 
 }  // namespace bl

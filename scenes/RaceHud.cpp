@@ -20,6 +20,7 @@
 #include "platform/vehicle/VehiclePackage.h"
 #include "race/gearshiftgameplay.h"
 #include "race/textwrite.h"
+#include "scenes/AdPlacements.h"
 #include "scenes/DrivingControlsHud.h"
 #include "scenes/HudPanels.h"
 #include "scenes/RevealAfter.h"
@@ -282,6 +283,7 @@ GameObject& RaceHud::build(Scene& scene, gearshiftgameplay& race, const Titles& 
     adsPanel(ui);
     race.completepanel = resultPanel(ui, "racecomplete", "You won the race!", kWin, true);
     race.failpanel = resultPanel(ui, "racefailed", "The rival won", kLoss, false);
+    AdPlacements::raceAds(kit, *race.adspanel, *race.completepanel, *race.failpanel);
     HudPanels::bannerPlaces(ui.canvas, banners());
     for (auto [page, back] : {std::pair{&race.pause, "rsume"},
                               {&race.completepanel, "OnHome"},
