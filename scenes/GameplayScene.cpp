@@ -17,12 +17,14 @@
 #include "platform/vehicle/VehiclePackage.h"
 #include "route/mode3levelenabling.h"
 #include "route/parkinglevelenable.h"
+#include "scenes/AmbientActors.h"
 #include "scenes/BusTextures.h"
 #include "scenes/CarWashPath.h"
 #include "scenes/DrivingControlsHud.h"
 #include "scenes/GameplayBuses.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLevels.h"
+#include "scenes/GameplayMinimap.h"
 #include "scenes/LevelSounds.h"
 #include "scenes/ManagerObjects.h"
 #include "shell/SaveKeys.h"
@@ -118,13 +120,16 @@ void GameplayScene::build(Scene& scene) {
     boardingGroups(scene, gps);
     DisplayText& objectives = *dm.startuptext->getComponent<DisplayText>();
     instruction& instructions = *dm.Instruction->getComponent<instruction>();
+    AmbientActors::install(engine);
     const Placement start = GameplayLevels::build(scene, gps, objectives, instructions);
+    for (const auto& env : gps.enviromet) AmbientActors::wirePlayerBuses(*env, dm.bus);
     // The route's first level is the car wash.
     if (const auto& route = gps.levelRoots(0); !route.empty() && route.front())
         CarWashPath::build(*dm.busparent, *route.front());
     introCamera(scene, gps, start);
     vehicleCamera(scene, gps, dm, start);
     courseStarters(scene, gps);
+    GameplayMinimap::build(scene, gps, dm, start);
 }
 
 }  // namespace bl

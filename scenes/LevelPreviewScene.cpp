@@ -8,6 +8,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "scenes/AmbientActors.h"
 #include "scenes/levels/LevelBuilder.h"
 #include "scenes/levels/LevelCatalog.h"
 #include "scenes/levels/LevelLayout.h"
@@ -61,6 +62,8 @@ void LevelPreviewScene::build(Scene& scene) {
         if (!behaviours.find(kind.name))
             behaviours.add(std::string(kind.name),
                            [](GameObject&, const nlohmann::json&, LevelBuildContext&) {});
+    // Traffic and people are part of the place being previewed.
+    AmbientActors::install(engine);
     const int mode = engine.prefs().getInt("levelpreview_mode", 0);
     const int number = engine.prefs().getInt("levelpreview_level", 0);
     const int view = engine.prefs().getInt("levelpreview_view", 0);

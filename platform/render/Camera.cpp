@@ -30,6 +30,10 @@ glm::mat4 Camera::viewMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const {
+    if (orthographic_) {
+        const float h = orthographicSize_, w = orthographicSize_ * aspect;
+        return glm::ortho(-w, w, -h, h, near_, far_);
+    }
     return glm::perspective(glm::radians(fieldOfView_), aspect, near_, far_);
 }
 

@@ -24,6 +24,11 @@ class Camera : public Behaviour {
 
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // Orthographic: a box `orthographicSize` tall each side of the view's centre (a map view).
+    bool orthographic() const { return orthographic_; }
+    void setOrthographic(bool on) { orthographic_ = on; }
+    float orthographicSize() const { return orthographicSize_; }
+    void setOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
     float nearClip() const { return near_; }
     float farClip() const { return far_; }
     void setClipPlanes(float nearClip, float farClip);
@@ -55,6 +60,8 @@ class Camera : public Behaviour {
 
   private:
     float fieldOfView_ = 60.0f;
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
     LayerDistances layerDistances_{};

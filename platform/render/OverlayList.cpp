@@ -14,9 +14,18 @@ void OverlayList::addQuad(const std::shared_ptr<Texture>& texture, const glm::ve
     ++quads_;
 }
 
+void OverlayList::addTriangle(const std::shared_ptr<Texture>& texture, const OverlayVertex& a,
+                              const OverlayVertex& b, const OverlayVertex& c) {
+    if (a.color.a <= 0.0f && b.color.a <= 0.0f && c.color.a <= 0.0f) return;
+    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}});
+    batches_.back().vertices.insert(batches_.back().vertices.end(), {a, b, c});
+    ++triangles_;
+}
+
 void OverlayList::clear() {
     batches_.clear();
     quads_ = 0;
+    triangles_ = 0;
 }
 
 }  // namespace bl

@@ -20,7 +20,7 @@ class OverlayList {
   public:
     struct Batch {
         std::shared_ptr<Texture> texture;
-        std::vector<OverlayVertex> vertices;  // six a quad
+        std::vector<OverlayVertex> vertices;  // three a triangle, six a quad
     };
 
     void addQuad(const std::shared_ptr<Texture>& texture, const glm::vec2& min,
@@ -29,13 +29,17 @@ class OverlayList {
     void addRect(const glm::vec2& min, const glm::vec2& max, const glm::vec4& color) {
         addQuad(nullptr, min, max, {0, 0}, {1, 1}, color);
     }
+    // One triangle (fans for round shapes, turned arrows); counts as half a quad.
+    void addTriangle(const std::shared_ptr<Texture>& texture, const OverlayVertex& a,
+                     const OverlayVertex& b, const OverlayVertex& c);
     const std::vector<Batch>& batches() const { return batches_; }
-    std::size_t quadCount() const { return quads_; }
+    std::size_t quadCount() const { return quads_ + (triangles_ + 1) / 2; }
     void clear();
 
   private:
     std::vector<Batch> batches_;
     std::size_t quads_ = 0;
+    std::size_t triangles_ = 0;
 };
 
 }  // namespace bl

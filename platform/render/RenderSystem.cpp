@@ -68,10 +68,14 @@ void RenderSystem::collect(Camera& camera, CameraPass& pass, RenderStats& stats)
         if (!r->mesh() || r->sharedMaterials().empty()) continue;
         const GameObject& go = r->gameObject();
         const int layer = go.layer();
+        // A layer the camera leaves out costs no bounds.
+        if (layer >= 0 && layer < 32 && !(camera.cullingMask() & (1u << layer))) {
+            ++stats.culled;
+            continue;
+        }
         const Bounds b = r->bounds();
         const float distance = glm::length(b.center() - pass.position);
-        const bool masked = layer >= 0 && layer < 32 && !(camera.cullingMask() & (1u << layer));
-        if (masked || distance > camera.cullDistance(layer) * distanceScale || outside(planes, b)) {
+        if (distance > camera.cullDistance(layer) * distanceScale || outside(planes, b)) {
             ++stats.culled;
             continue;
         }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/levels/AmbientData.h"
 #include "scenes/levels/BlockData.h"
 #include "scenes/levels/GroundData.h"
 #include "scenes/levels/LightingData.h"
@@ -24,6 +25,7 @@ struct EnvironmentData {
     std::vector<RoadData> roads;
     std::vector<BlockData> blocks;
     std::vector<PropData> props;
+    AmbientData ambient;
 };
 
 }  // namespace bl

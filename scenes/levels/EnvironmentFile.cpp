@@ -1,5 +1,6 @@
 #include "scenes/levels/EnvironmentFile.h"
 
+#include "scenes/levels/AmbientFile.h"
 #include "scenes/levels/FileText.h"
 #include "scenes/levels/LevelParts.h"
 #include "scenes/levels/ZoneKinds.h"
@@ -77,7 +78,8 @@ BlockData block(const LevelJson& at, const GroundData& g) {
 }
 
 void read(const LevelJson& top, EnvironmentData& env) {
-    top.only({"format", "name", "ground", "lighting", "skyline", "roads", "blocks", "props"});
+    top.only(
+        {"format", "name", "ground", "lighting", "skyline", "roads", "blocks", "props", "ambient"});
     LevelParts::format(top);
     env.name = top.text("name");
     if (env.name.empty()) top.member("name").fail("missing or empty (expected the place's name)");
@@ -94,6 +96,10 @@ void read(const LevelJson& top, EnvironmentData& env) {
     if (top.has("blocks"))
         for (const LevelJson& b : top.list("blocks")) env.blocks.push_back(block(b, env.ground));
     env.props = LevelParts::props(top, &env.ground);
+    std::set<std::string> names;
+    for (const PropData& p : env.props) names.insert(p.name);
+    if (top.has("ambient"))
+        env.ambient = AmbientFile::read(top.object("ambient"), &env.ground, names);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/levels/AmbientBuilder.h"
 #include "scenes/levels/CourseBuilder.h"
 #include "scenes/levels/EnvironmentDressing.h"
 #include "scenes/levels/LevelBuildContext.h"
@@ -199,6 +200,7 @@ LevelLayout& LevelBuilder::build(const LevelData& level, GameObject& levelRoot, 
     coins(level, levelRoot, meshes);
     zones(level, levelRoot, context, meshes);
     CourseBuilder::hills(level, levelRoot, meshes);
+    AmbientBuilder::build(level.ambient, levelRoot, engine, level.file);
     CourseBuilder::groups(level, levelRoot);
     LevelLayout& layout = levelRoot.addComponent<LevelLayout>();
     layout.file = level.file;
@@ -213,7 +215,6 @@ LevelLayout& LevelBuilder::build(const LevelData& level, GameObject& levelRoot, 
 
 void LevelBuilder::buildEnvironment(const EnvironmentData& env, GameObject& envRoot,
                                     Engine& engine) {
-    (void)engine;
     LevelMeshes meshes;
     EnvironmentDressing::ground(env, envRoot, meshes);
     if (!env.roads.empty()) road(envRoot, env.roads, env.roads.size(), meshes);
@@ -221,6 +222,7 @@ void LevelBuilder::buildEnvironment(const EnvironmentData& env, GameObject& envR
     EnvironmentDressing::skyline(env, envRoot, meshes);
     props(env.props, envRoot, nullptr, meshes);
     EnvironmentDressing::sun(env, envRoot);
+    AmbientBuilder::build(env.ambient, envRoot, engine, env.file);
 }
 
 }  // namespace bl

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/levels/AmbientData.h"
 #include "scenes/levels/GroupData.h"
 #include "scenes/levels/HillData.h"
 #include "scenes/levels/ManoeuvreData.h"
@@ -37,6 +38,7 @@ struct LevelData {
     std::vector<GroupData> groups;  // the course parts (CourseFile)
     std::vector<HillData> hills;
     std::vector<ManoeuvreData> manoeuvres;
+    AmbientData ambient;
     std::optional<RaceData> race;  // a race track's own content
 };
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "scenes/levels/AmbientFile.h"
 #include "scenes/levels/CourseFile.h"
 #include "scenes/levels/FileText.h"
 #include "scenes/levels/LevelParts.h"
@@ -206,7 +207,8 @@ void onGround(const LevelJson& top, const LevelData& level, const GroundData& gr
 
 void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     top.only({"format", "environment", "objective", "instruction", "spawn", "roads", "zones",
-              "traffic", "coins", "props", "paths", "groups", "hills", "manoeuvres", "race"});
+              "traffic", "coins", "props", "paths", "groups", "hills", "manoeuvres", "ambient",
+              "race"});
     LevelParts::format(top);
     level.environment = top.integer("environment");
     if (level.environment < 0 || level.environment >= kEnvironments)
@@ -234,6 +236,8 @@ void read(const LevelJson& top, const EnvironmentData* env, LevelData& level) {
     CourseFile::read(top, level, objects, ground);
     for (std::size_t i = 0; i < zones.size(); ++i)
         behaviourFields(zones[i], level.zones[i], objects);
+    if (top.has("ambient"))
+        level.ambient = AmbientFile::read(top.object("ambient"), ground, objects);
     if (top.has("race")) level.race = RaceFile::read(top.object("race"), level, ground, objects);
     if (env) {
         onGround(top, level, env->ground);
