@@ -92,6 +92,7 @@ std::string MonkeyCommand::act() {
     const std::vector<Log::Line> fresh(lines.begin() + static_cast<std::ptrdiff_t>(seenLines_),
                                        lines.end());
     seenLines_ = lines.size();
+    scenes_.insert(c_.engine.activeSceneIndex());
     return ledger_.step(fresh);
 }
 
@@ -134,8 +135,13 @@ void MonkeyCommand::advance(int frames) {
 std::string MonkeyCommand::summary() const {
     return "monkey: " + std::to_string(steps_) + " steps, " + std::to_string(taps_) + " taps, " +
            std::to_string(drives_) + " driving inputs, " + std::to_string(flips_) +
-           " app-state flips, " + std::to_string(frames_) + " frames, scene " +
-           std::to_string(c_.engine.activeSceneIndex());
+           " app-state flips, " + std::to_string(frames_) + " frames, scenes" + visited();
+}
+
+std::string MonkeyCommand::visited() const {
+    std::string list;
+    for (const int scene : scenes_) list += " " + std::to_string(scene);
+    return list;
 }
 
 }  // namespace bl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class MonkeyCommand {
     std::string flipAppState();
     void advance(int frames);
     std::string summary() const;
+    std::string visited() const;
 
     CommandContext& c_;
     AdNetwork& ads_;
@@ -42,6 +44,7 @@ class MonkeyCommand {
     long long frames_ = 0;
     int steps_ = 0, taps_ = 0, drives_ = 0, flips_ = 0;
     bool background_ = false;
+    std::set<int> scenes_;  // every scene a step ended in
 };
 
 }  // namespace bl
