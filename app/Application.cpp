@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/LibraryLogRoute.h"
 #include "app/MaterialCommands.h"
+#include "app/MonkeyCommand.h"
 #include "app/PhysicsCommands.h"
 #include "app/PrefCheckpointSystem.h"
 #include "app/RenderCommands.h"
@@ -43,6 +44,7 @@ void Application::registerCommands(AutomationDriver& driver) {
     Engine& e = driver.context().engine;
     ServiceCommands::registerAll(driver, e.service<AdNetwork>(), e.service<Analytics>(),
                                  e.service<Messaging>());
+    MonkeyCommand::registerWith(driver, e.service<AdNetwork>());
 }
 
 void Application::installSystems(Engine& engine) const {

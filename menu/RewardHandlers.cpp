@@ -10,6 +10,7 @@
 #include "platform/rewards/TimedRewardPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/CoinBalance.h"
 #include "shell/SaveKeys.h"
 
 namespace bl {
@@ -28,7 +29,7 @@ bool RewardHandlers::show(const RewardEntry& r, GameObject& popup, Text& text, I
     }
     text.setText("You got " + std::to_string(r.amount) + " " + r.unit + "!");
     PrefStore& prefs = engine().prefs();
-    prefs.setInt(SaveKeys::kCoin, prefs.getInt(SaveKeys::kCoin) + r.amount);
+    CoinBalance::add(prefs, engine().log(), r.amount);
     MainmenuScript::mainmenu->adcoin();
     engine().log().info(std::to_string(prefs.getInt(SaveKeys::kCoin)));
     return true;
