@@ -21,6 +21,7 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, int& exitCode
     o.dataDir = defaultDataDir();
     std::string window;
     CLI::App app{"Busline: drive a bus through route, parking, school and race levels."};
+    app.set_version_flag("--version", "busline " BUSLINE_VERSION, "Print the version and exit");
     app.add_flag("--headless", o.headless,
                  "Run without window or audio device at a fixed frame rate");
     app.add_option("--data-dir", o.dataDir,

@@ -24,6 +24,7 @@
 #include "platform/messaging/Messaging.h"
 #include "platform/os/OsServices.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/rewards/WallClock.h"
 #include "platform/services/ServiceClockSystem.h"
@@ -108,11 +109,23 @@ int Application::run() {
     if (std::string why; !engine.log().openFile(logPath, why))
         engine.log().warning("cannot open the log file " + logPath + " (" + why +
                              "): the log goes to the terminal only");
-    auto prefs = SqlitePrefStore::open(options_.dataDir + "/prefs.sqlite3", engine.log());
-    if (!prefs) return 1;
-    engine.setPrefs(prefs.get());
-    prefs->followSteps(engine.steps());
-    engine.addSystem(std::make_unique<PrefCheckpointSystem>(*prefs));
+    const std::string prefsPath = options_.dataDir + "/prefs.sqlite3";
+    auto prefs = SqlitePrefStore::open(prefsPath, engine.log());
+    // A file that cannot be written (read-only place, full disk) is shown as it is and left
+    // untouched: every purchase or unlock fails with an error line instead of seeming saved.
+    std::unique_ptr<PrefStore> unsaved;
+    if (!prefs) {
+        engine.log().error(std::string(kUnsavedLine));
+        prefs = SqlitePrefStore::openReadOnly(prefsPath, engine.log());
+        if (!prefs) unsaved = std::make_unique<MemoryPrefStore>(&engine.log());
+    }
+    if (prefs) {
+        engine.setPrefs(prefs.get());
+        prefs->followSteps(engine.steps());
+        engine.addSystem(std::make_unique<PrefCheckpointSystem>(*prefs));
+    } else {
+        engine.setPrefs(unsaved.get());
+    }
     // Window (or null backends headless), input first so every later system sees this frame's
     // input.
     auto platform = WindowedPlatform::install(engine, options_, std::cerr);
@@ -135,6 +148,7 @@ int Application::run() {
     // Scripts may still write saves while they are torn down: the store goes last.
     engine.shutdown();
     prefs.reset();
+    unsaved.reset();
     return rc;
 }
 

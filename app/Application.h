@@ -13,6 +13,9 @@ class Engine;
 class Application {
   public:
     using EngineHook = std::function<void(Engine&)>;
+    // Logged as an error when the preference file cannot be used and the game plays from memory.
+    static constexpr const char* kUnsavedLine =
+        "prefs: playing on without saving; nothing of this session will be kept";
 
     // `onReady` (benchmarks) runs once every system and service is installed, before the first
     // scene is requested.

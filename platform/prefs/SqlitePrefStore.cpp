@@ -113,8 +113,18 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path, 
     return store;
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string path, Log& log)
-    : path_(std::move(path)), log_(log), wrongTypes_(&log) {}
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::openReadOnly(const std::string& path, Log& log) {
+    std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, log, true));
+    if (store->connectReadOnly() != Outcome::Ready) {
+        log.error("prefs: cannot read " + path + ": " + store->problem_);
+        store->closeKeepingFiles();
+        return nullptr;
+    }
+    return store;
+}
+
+SqlitePrefStore::SqlitePrefStore(std::string path, Log& log, bool readOnly)
+    : path_(std::move(path)), log_(log), wrongTypes_(&log), readOnly_(readOnly) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
     close();
@@ -152,6 +162,7 @@ void SqlitePrefStore::setString(const std::string& key, const std::string& value
 }
 
 void SqlitePrefStore::checkpoint() {
+    if (readOnly_) return;  // nothing of ours to move into the file
     // A checkpoint cannot run inside the step's open transaction.
     if (inTransaction_) {
         checkpointDue_ = true;
@@ -182,6 +193,31 @@ SqlitePrefStore::Outcome SqlitePrefStore::connect() {
         return failed(rc, "busy timeout");
     for (auto step : {&SqlitePrefStore::checkIntegrity, &SqlitePrefStore::checkWritable,
                       &SqlitePrefStore::configure, &SqlitePrefStore::prepareStatements,
+                      &SqlitePrefStore::load}) {
+        if (const Outcome outcome = (this->*step)(); outcome != Outcome::Ready) return outcome;
+    }
+    return Outcome::Ready;
+}
+
+// immutable=1: no lock, no -shm, nothing created; the path is escaped for the URI.
+SqlitePrefStore::Outcome SqlitePrefStore::connectReadOnly() {
+    if (DatabaseFileSet(path_).isEmpty()) return damaged("the file is empty");
+    std::string uri = "file:";
+    for (const char c : path_) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += {'%', kHex[(c >> 4) & 0xf], kHex[c & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (const int rc = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr); rc != SQLITE_OK)
+        return failed(rc, "open");
+    if (const int rc = sqlite3_extended_result_codes(db_, 1); rc != SQLITE_OK)
+        return failed(rc, "extended result codes");
+    for (auto step : {&SqlitePrefStore::checkIntegrity, &SqlitePrefStore::prepareStatements,
                       &SqlitePrefStore::load}) {
         if (const Outcome outcome = (this->*step)(); outcome != Outcome::Ready) return outcome;
     }
@@ -452,6 +488,7 @@ int SqlitePrefStore::onWalCommit(void* self, sqlite3*, const char*, int frames) 
 void SqlitePrefStore::close() {
     if (!db_) return;
     leaveSteps();
+    if (readOnly_) return closeKeepingFiles();
     runCheckpoint(SQLITE_CHECKPOINT_TRUNCATE);
     closeHandle();
 }

@@ -31,6 +31,10 @@ class SqlitePrefStore : public PrefStore, private StepScope::Member {
     // starts empty. Returns nullptr, with an error logged, only when the file cannot be used at
     // all (permissions, full disk, locked by another program); such a file is left untouched.
     static std::unique_ptr<SqlitePrefStore> open(const std::string& path, Log& log);
+    // For a file `open` could not use (read-only place, full disk): its main file as it is,
+    // read-only and without locks (a WAL beside it is not read). Every write fails, logged, and
+    // the store keeps what the file holds. nullptr, logged, when even that cannot be read.
+    static std::unique_ptr<SqlitePrefStore> openReadOnly(const std::string& path, Log& log);
 
     SqlitePrefStore(const SqlitePrefStore&) = delete;
     SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
@@ -63,9 +67,10 @@ class SqlitePrefStore : public PrefStore, private StepScope::Member {
   private:
     enum class Outcome { Ready, Damaged, Unavailable };
 
-    SqlitePrefStore(std::string path, Log& log);
+    SqlitePrefStore(std::string path, Log& log, bool readOnly = false);
 
     Outcome connect();
+    Outcome connectReadOnly();
     Outcome checkIntegrity();
     Outcome checkWritable();
     Outcome configure();
@@ -110,6 +115,7 @@ class SqlitePrefStore : public PrefStore, private StepScope::Member {
     WrongTypeReport wrongTypes_;
     std::string problem_;  // why connect() did not reach Ready
     bool lastWriteOk_ = true;
+    bool readOnly_ = false;
     int walFrames_ = 0;
     int walFrameLimit_ = 0;
     int walCheckpointAt_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "scenes/levels/EnvironmentFile.h"
 #include "scenes/levels/LevelFile.h"
+#include "scenes/levels/ShippedData.h"
 #include "shell/LevelEnvironments.h"
 
 namespace bl {
@@ -42,13 +43,7 @@ void LevelCatalog::setLevelsDir(fs::path dir) {
 }
 
 fs::path LevelCatalog::shippedDataDir() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    // An installed game keeps data/ beside the executable; a build tree has it three up.
-    fs::path dir = ec ? fs::path() : exe.parent_path();
-    for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path())
-        if (isDir(dir / "data" / "environments")) return dir / "data";
-    return fs::path(BUSLINE_SOURCE_DIR) / "data";
+    return ShippedData::ofThisProgram();
 }
 
 fs::path LevelCatalog::environmentsDir() const {

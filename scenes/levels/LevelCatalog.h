@@ -22,8 +22,8 @@ class LevelCatalog : public EngineSystem {
     static constexpr int kModes = 4;
     static constexpr int kEnvironments = 5;
 
-    // Shipped data: `data/` next to the executable (or one or two folders up), else the
-    // source tree's.
+    // Shipped data: ../share/busline of an installed game, else data/ near the executable or of
+    // the source tree (ShippedData).
     LevelCatalog();
     explicit LevelCatalog(std::filesystem::path levelsDir);
 
