@@ -2,7 +2,7 @@
 
 namespace bl {
 
-class BusDesign;
+struct BusDesign;
 class GameObject;
 
 // The player bus's door as the stops drive it: "Door" directly under the bus's first child

@@ -4,7 +4,7 @@
 
 namespace bl {
 
-class BusDesign;
+struct BusDesign;
 class GameObject;
 
 // The children of a player bus that the route stops show and hide, all inactive until a stop

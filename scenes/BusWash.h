@@ -2,7 +2,7 @@
 
 namespace bl {
 
-class BusDesign;
+struct BusDesign;
 class GameObject;
 
 // The bus's own part of the car wash: an animator on the bus, disabled until the wash enables
