@@ -11,6 +11,7 @@
 #include "platform/os/DeviceInfo.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/GlRenderBackend.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/ui/UiSystem.h"
@@ -23,9 +24,11 @@ std::unique_ptr<WindowedPlatform> WindowedPlatform::install(Engine& engine,
     std::unique_ptr<WindowedPlatform> p(new WindowedPlatform(engine));
     if (options.headless) {
         p->installHeadless(options);
-        return p;
+    } else if (!p->installWindowed(options, err)) {
+        return nullptr;
     }
-    if (!p->installWindowed(options, err)) return nullptr;
+    if (engine.hasPrefs())
+        p->render_->setRenderScale(engine.prefs().getInt(RenderScale::kKey, RenderScale::kFull));
     return p;
 }
 
