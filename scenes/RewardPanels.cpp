@@ -155,7 +155,8 @@ std::vector<RewardEntry> RewardPanels::calendarDays() {
     std::vector<RewardEntry> days;
     for (int amount : {100, 200, 300, 500, 800, 1200})
         days.push_back({"coins", amount, RewardPictures::coin()});
-    days.push_back({"a golden horn sticker", 0, RewardPictures::gift()});
+    // The week's last day is its best: a gift of coins, not a keepsake that buys nothing.
+    days.push_back({"coins", 2000, RewardPictures::gift()});
     return days;
 }
 

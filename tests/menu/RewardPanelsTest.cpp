@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "menu/MainmenuScript.h"
+#include "menu/RewardHandlers.h"
+#include "platform/rewards/DailyRewardPanel.h"
+#include "platform/ui/Image.h"
 #include "tests/menu/MenuPanelFixture.h"
 
 namespace bl::test {
@@ -34,13 +37,11 @@ TEST_F(RewardPanelsTest, TheFirstRunShowsTheCalendarAndEachDayPaysOnceIntoEveryC
         int coin;
         std::string logged;
     };
-    const std::vector<Day> week{{0, "You got 100 coins!", 500100, "500100"},
-                                {1, "You got 200 coins!", 500300, "500300"},
-                                {2, "You got 300 coins!", 500600, "500600"},
-                                {3, "You got 500 coins!", 501100, "501100"},
-                                {4, "You got 800 coins!", 501900, "501900"},
-                                {5, "You got 1200 coins!", 503100, "503100"},
-                                {6, "You got a golden horn sticker!", 503100, "else503100"}};
+    const std::vector<Day> week{
+        {0, "You got 100 coins!", 500100, "500100"}, {1, "You got 200 coins!", 500300, "500300"},
+        {2, "You got 300 coins!", 500600, "500600"}, {3, "You got 500 coins!", 501100, "501100"},
+        {4, "You got 800 coins!", 501900, "501900"}, {5, "You got 1200 coins!", 503100, "503100"},
+        {6, "You got 2000 coins!", 505100, "505100"}};
     for (const auto& d : week) {
         EXPECT_FALSE(press("claimDay", std::to_string(d.index + 1))) << "tomorrow's slot";
         ASSERT_TRUE(press("claimDay", std::to_string(d.index))) << d.index;
@@ -54,6 +55,32 @@ TEST_F(RewardPanelsTest, TheFirstRunShowsTheCalendarAndEachDayPaysOnceIntoEveryC
         step();
     }
     EXPECT_EQ(text("Canvas/Daily_Reward/rewardbox/day1/claim/Text"), "Claim!") << "a new week";
+}
+
+// A day worth nothing, on a panel of its own: the handler's other message form, no payment, and
+// the daily panel's "else" line with the balance.
+TEST_F(MenuPanelFixture, ADayWorthNothingShowsItsUnitPaysNothingAndLogsElse) {
+    Ref<DailyRewardPanel> panel;
+    Ref<Text> message;
+    loadScene([&](Scene& s) {
+        GameObject& root = s.createRoot("Daily_Reward");
+        panel = Ref<DailyRewardPanel>(root.addComponent<DailyRewardPanel>());
+        panel->days = {{"a postcard", 0, nullptr}};
+        GameObject& popup = root.createChild("rewardpopup");
+        RewardHandlers& h = root.addComponent<RewardHandlers>();
+        h.daily = panel;
+        h.dailyPopup = Ref<GameObject>(popup);
+        h.dailyText = Ref<Text>(popup.createChild("rewardtext").addComponent<Text>());
+        h.dailyImage = Ref<Image>(popup.createChild("rewardimage").addComponent<Image>());
+        message = h.dailyText;
+    });
+    prefs.setInt("coin", 700);
+    step();
+    panel->claimDay(0);
+    step();
+    EXPECT_EQ(message->text(), "You got a postcard!");
+    EXPECT_EQ(prefs.getInt("coin"), 700);
+    EXPECT_TRUE(logged("else700"));
 }
 
 TEST_F(RewardPanelsTest, TimedRewardsPayWhenTheirTimerIsOutAndANothingRewardPaysNothing) {
