@@ -50,6 +50,7 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, int& exitCode
         std::string why;
         if (!window.empty() && !o.setWindowSize(window, why))
             throw CLI::ValidationError("--window", why);
+        o.windowGiven = !window.empty();
     } catch (const CLI::ParseError& e) {
         exitCode = app.exit(e);
         return std::nullopt;

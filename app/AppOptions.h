@@ -17,8 +17,9 @@ struct AppOptions {
     int startScene = 0;
     int windowWidth = 1280;
     int windowHeight = 720;
-    std::string adSettings;  // how the local ad network behaves, e.g. "latency=50 fill=0.5"
-    std::string levelsDir;   // level files read instead of the shipped ones (empty: shipped)
+    bool windowGiven = false;  // --window was on the command line: it wins over the saved size
+    std::string adSettings;    // how the local ad network behaves, e.g. "latency=50 fill=0.5"
+    std::string levelsDir;     // level files read instead of the shipped ones (empty: shipped)
 
     // Parses argv; on --help or an error prints and returns the exit code in `exitCode`.
     static std::optional<AppOptions> parse(int argc, char** argv, int& exitCode);

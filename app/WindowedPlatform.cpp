@@ -1,5 +1,7 @@
 #include "app/WindowedPlatform.h"
 
+#include "app/WindowPlacement.h"
+
 #include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -7,7 +9,9 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInputBackend.h"
 #include "platform/os/DeviceInfo.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/GlRenderBackend.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/ui/UiSystem.h"
@@ -20,9 +24,11 @@ std::unique_ptr<WindowedPlatform> WindowedPlatform::install(Engine& engine,
     std::unique_ptr<WindowedPlatform> p(new WindowedPlatform(engine));
     if (options.headless) {
         p->installHeadless(options);
-        return p;
+    } else if (!p->installWindowed(options, err)) {
+        return nullptr;
     }
-    if (!p->installWindowed(options, err)) return nullptr;
+    if (engine.hasPrefs())
+        p->render_->setRenderScale(engine.prefs().getInt(RenderScale::kKey, RenderScale::kFull));
     return p;
 }
 
@@ -43,6 +49,35 @@ void WindowedPlatform::installHeadless(const AppOptions& options) {
     engine_.addSystem(std::make_unique<DeviceInfo>());
 }
 
+WindowPlacement WindowedPlatform::placementFor(const AppOptions& options) const {
+    std::optional<glm::ivec2> given;
+    if (options.windowGiven) given = glm::ivec2{options.windowWidth, options.windowHeight};
+    const glm::ivec2 fallback{options.windowWidth, options.windowHeight};
+    if (!engine_.hasPrefs()) return {given.value_or(fallback), false};
+    return WindowPlacement::choose(engine_.prefs(), given, fallback, displaySize());
+}
+
+// The desktop's size, or 0x0 when SDL cannot say.
+glm::ivec2 WindowedPlatform::displaySize() {
+    SDL_DisplayMode mode{};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {0, 0};
+    const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return known ? glm::ivec2{mode.w, mode.h} : glm::ivec2{0, 0};
+}
+
+// Only what the player did is remembered: a resize by hand, F11.
+void WindowedPlatform::rememberPlacement(const SDL_Event& e) {
+    if (!engine_.hasPrefs()) return;
+    if (e.type == SDL_KEYDOWN) {
+        WindowPlacement::saveFullscreen(engine_.prefs(), window_->fullscreen());
+    } else if (e.window.event == SDL_WINDOWEVENT_RESIZED && !window_->fullscreen()) {
+        glm::ivec2 size{0, 0};
+        SDL_GetWindowSize(window_->handle(), &size.x, &size.y);
+        WindowPlacement::saveSize(engine_.prefs(), size);
+    }
+}
+
 // Without a display SDL falls back to its offscreen driver, where the game would run unseen at
 // full speed; only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.
 std::string WindowedPlatform::noDisplayReason() {
@@ -61,15 +96,17 @@ bool WindowedPlatform::installWindowed(const AppOptions& options, std::ostream& 
         err << "busline: " << why << "; run with --headless to play without a window" << std::endl;
         return false;
     }
+    const WindowPlacement placement = placementFor(options);
     WindowOptions w;
-    w.width = options.windowWidth;
-    w.height = options.windowHeight;
+    w.width = placement.size.x;
+    w.height = placement.size.y;
     std::string error;
     window_ = SdlWindow::open(w, error);
     if (!window_) {
         err << "busline: " << error << std::endl;
         return false;
     }
+    if (placement.fullscreen) window_->setFullscreen(true);
     auto gl = std::make_unique<GlRenderBackend>(window_.get());
     const int graphicsMB = gl->graphicsMemoryMB();
     engine_.log().info("Renderer: " + gl->renderer());
@@ -88,13 +125,16 @@ bool WindowedPlatform::installWindowed(const AppOptions& options, std::ostream& 
 void WindowedPlatform::onWindowEvent(const void* sdlEvent) {
     const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
     // The frame is drawn at the drawable size, read again whenever it may have changed.
-    if (e.type == SDL_WINDOWEVENT && SdlWindow::resizes(e.window))
+    if (e.type == SDL_WINDOWEVENT && SdlWindow::resizes(e.window)) {
         render_->setScreenSize(window_->drawableSize());
+        rememberPlacement(e);
+    }
     if (e.type == SDL_QUIT) {
         if (!engine_.quitRequested()) engine_.quit();
     } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
         window_->toggleFullscreen();
         render_->setScreenSize(window_->drawableSize());
+        rememberPlacement(e);
     } else if (e.type == SDL_WINDOWEVENT) {
         // Minimizing or hiding the window and bringing it back is what the ad network calls
         // the app's state.

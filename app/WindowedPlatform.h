@@ -12,6 +12,7 @@ namespace bl {
 
 class Engine;
 class RenderSystem;
+struct WindowPlacement;
 
 // The platform systems of a run: input, render, UI, audio and device information, added to the
 // engine in that order. Headless they use the null backends (screenshots through an offscreen
@@ -36,6 +37,9 @@ class WindowedPlatform {
     // Empty when a real display answers; otherwise why no window can be shown.
     static std::string noDisplayReason();
     void onWindowEvent(const void* sdlEvent);
+    WindowPlacement placementFor(const AppOptions& options) const;
+    static glm::ivec2 displaySize();
+    void rememberPlacement(const SDL_Event& e);
 
     Engine& engine_;
     std::unique_ptr<SdlWindow> window_;

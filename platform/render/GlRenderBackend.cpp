@@ -6,6 +6,7 @@
 #include "platform/render/GlMemoryQuery.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderScale.h"
 
 namespace bl {
 
@@ -34,6 +35,7 @@ GlRenderBackend::GlRenderBackend(SdlWindow* window) : window_(window) {
                                          GlShaderSources::kSpriteFragment);
     meshes_ = std::make_unique<GlMeshCache>();
     textures_ = std::make_unique<GlTextureCache>();
+    scaled_ = std::make_unique<GlScaledTarget>();
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteVbo_);
     glBindVertexArray(spriteVao_);
@@ -81,7 +83,21 @@ int GlRenderBackend::queryGraphicsMemory() const {
 }
 
 void GlRenderBackend::draw(const RenderFrame& frame) {
-    drawTo(frame, 0);
+    drawScaled(frame, 0);
+}
+
+void GlRenderBackend::drawScaled(const RenderFrame& frame, GLuint target) {
+    const glm::ivec2 low = RenderScale::scaled(frame.size, frame.scalePercent);
+    const GLuint fbo = low == frame.size ? 0 : scaled_->framebuffer(low);
+    if (!fbo) {
+        // Full size, or the driver cannot make the smaller target: draw straight in.
+        viewport_ = frame.size;
+        drawTo(frame, target);
+        return;
+    }
+    viewport_ = low;
+    drawTo(frame, fbo);
+    scaled_->blitUp(low, frame.size, target);
 }
 
 bool GlRenderBackend::capture(const RenderFrame& frame, Bitmap& out, std::string& error) {
@@ -103,7 +119,7 @@ bool GlRenderBackend::capture(const RenderFrame& frame, Bitmap& out, std::string
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
-        drawTo(frame, fbo);
+        drawScaled(frame, fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         out.width = w;
         out.height = h;
@@ -144,7 +160,7 @@ void GlRenderBackend::drawTo(const RenderFrame& frame, GLuint windowFramebuffer)
                                        [](const CameraPass& p) { return !p.target; })) {
         // No camera draws the window: show the background, as an empty scene would.
         glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
-        glViewport(0, 0, frame.size.x, frame.size.y);
+        glViewport(0, 0, viewport_.x, viewport_.y);
         glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -159,7 +175,8 @@ void GlRenderBackend::drawPass(const RenderFrame& frame, const CameraPass& pass,
                                GLuint windowFramebuffer) {
     const GLuint fbo = pass.target ? textures_->framebuffer(pass.target) : windowFramebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glViewport(0, 0, pass.size.x, pass.size.y);
+    const glm::ivec2 size = pass.target ? pass.size : viewport_;
+    glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     if (pass.clearColor) {
         glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
@@ -285,7 +302,7 @@ void GlRenderBackend::drawOverlay(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     blendOver();
-    glViewport(0, 0, frame.size.x, frame.size.y);
+    glViewport(0, 0, viewport_.x, viewport_.y);
     sprite_->use();
     sprite_->set("uMatrix", glm::ortho(0.0f, static_cast<float>(frame.size.x),
                                        static_cast<float>(frame.size.y), 0.0f));

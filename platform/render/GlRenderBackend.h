@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/GlMeshCache.h"
+#include "platform/render/GlScaledTarget.h"
 #include "platform/render/GlShader.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/RenderBackend.h"
@@ -31,6 +32,8 @@ class GlRenderBackend : public RenderBackend {
     std::string renderer() const;
 
   private:
+    // At the frame's scale: below 100 % through the scaled target, stretched onto `target`.
+    void drawScaled(const RenderFrame& frame, GLuint target);
     void drawTo(const RenderFrame& frame, GLuint windowFramebuffer);
     void drawPass(const RenderFrame& frame, const CameraPass& pass, GLuint windowFramebuffer);
     void drawItems(const RenderFrame& frame, const CameraPass& pass,
@@ -47,6 +50,8 @@ class GlRenderBackend : public RenderBackend {
     std::unique_ptr<GlShader> sprite_;
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
+    std::unique_ptr<GlScaledTarget> scaled_;
+    glm::ivec2 viewport_{0};  // where the window's passes and overlay draw this frame
     GLuint spriteVao_ = 0, spriteVbo_ = 0;
     GLsizeiptr spriteCapacity_ = 0;
     long frames_ = 0;

@@ -46,6 +46,7 @@ struct SunLight {
 
 struct RenderFrame {
     glm::ivec2 size{0};
+    int scalePercent = 100;  // drawn at this share of `size`, then stretched to it
     SunLight sun;
     RenderSettings settings;
     std::vector<CameraPass> passes;  // render targets first, then the window in camera depth order

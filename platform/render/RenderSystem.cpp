@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderScale.h"
 
 namespace bl {
 
@@ -45,6 +46,10 @@ void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
 
 void RenderSystem::setQualityLevel(int level, bool /*applyExpensiveChanges*/) {
     quality_ = std::clamp(level, 0, kQualityLevels - 1);
+}
+
+void RenderSystem::setRenderScale(int percent) {
+    scale_ = RenderScale::clamp(percent);
 }
 
 float RenderSystem::viewDistanceScale() const {
@@ -105,6 +110,7 @@ void RenderSystem::collect(Camera& camera, CameraPass& pass, RenderStats& stats)
 RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool withOverlay) {
     RenderFrame frame;
     frame.size = size;
+    frame.scalePercent = scale_;
     frame.settings = settings_;
     if (!lights_.items().empty()) {
         const Light& sun = *lights_.items().front();

@@ -45,6 +45,10 @@ class RenderSystem : public EngineSystem {
     void setQualityLevel(int level, bool applyExpensiveChanges = true);
     float viewDistanceScale() const;
 
+    int renderScale() const { return scale_; }
+    // Percent of the window's resolution drawn (50 to 100), for weak machines.
+    void setRenderScale(int percent);
+
     void setOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
 
     void render() override;
@@ -72,6 +76,7 @@ class RenderSystem : public EngineSystem {
     glm::ivec2 screen_{1280, 720};
     RenderSettings settings_;
     int quality_ = 3;
+    int scale_ = 100;
     OverlayPainter overlay_;
     RenderStats stats_;
     ComponentList<MeshRenderer> renderers_;

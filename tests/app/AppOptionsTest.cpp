@@ -73,7 +73,9 @@ TEST(AppOptionsTest, BadFlagsStopTheStartWithAnExitCode) {
     EXPECT_EQ(o->windowWidth, 800);
     EXPECT_EQ(o->windowHeight, 600);
     EXPECT_TRUE(o->verbose);
+    EXPECT_TRUE(o->windowGiven);
     EXPECT_FALSE(parse({}, exitCode)->verbose);
+    EXPECT_FALSE(parse({}, exitCode)->windowGiven);
 }
 
 TEST(AppOptionsTest, LevelsNameAnExistingFolder) {

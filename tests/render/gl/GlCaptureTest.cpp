@@ -20,6 +20,21 @@ class GlCaptureTest : public RenderSceneFixture {
         camera->setBackgroundColor({0, 0, 1, 1});
     }
 
+    Bitmap captureAt(int percent) {
+        render->setRenderScale(percent);
+        return capture();
+    }
+
+    // Pixels of the middle row that are neither the box's red nor the background's blue.
+    static int blendedInMiddleRow(const Bitmap& img) {
+        int n = 0;
+        for (int x = 0; x < img.width; ++x) {
+            const int r = img.pixel(x, img.height / 2)[0];
+            n += r > 40 && r < 215 ? 1 : 0;
+        }
+        return n;
+    }
+
     Bitmap capture() {
         Bitmap img;
         std::string error;
@@ -41,6 +56,24 @@ TEST_F(GlCaptureTest, BoxInFrontShowsItsColourOverTheBackground) {
     const auto* corner = img.pixel(2, 2);
     EXPECT_LT(corner[0], 50);
     EXPECT_GT(corner[2], 200);
+}
+
+TEST_F(GlCaptureTest, LowerRenderScaleFillsTheWholeFrameAndSoftensEdges) {
+    auto red = std::make_shared<Material>("red", "Unlit");
+    red->setColor({1, 0, 0, 1});
+    addBox("box", {0, 0, 3}, red);
+    EXPECT_EQ(blendedInMiddleRow(captureAt(100)), 0);
+    for (int percent : {50, 60}) {
+        const Bitmap low = captureAt(percent);
+        // Stretched back to the window's size, with the box where it was.
+        ASSERT_EQ(low.width, 160) << percent;
+        ASSERT_EQ(low.height, 90) << percent;
+        EXPECT_GT(low.pixel(80, 45)[0], 200) << percent;
+        EXPECT_GT(low.pixel(2, 2)[2], 200) << percent;
+        EXPECT_GT(low.pixel(157, 87)[2], 200) << percent;
+        EXPECT_GT(blendedInMiddleRow(low), 0) << percent;
+    }
+    EXPECT_EQ(blendedInMiddleRow(captureAt(100)), 0);
 }
 
 TEST_F(GlCaptureTest, ObjectOnTheRightAppearsOnTheRightOfTheFrame) {
