@@ -1,38 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/InputSystem.h"
-#include "platform/render/NullRenderBackend.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehiclePackage.h"
-#include "scenes/GameplayScene.h"
 #include "scenes/ReverseSwitch.h"
 #include "scenes/Speedometer.h"
-#include "scenes/levels/LevelCatalog.h"
-#include "shell/SaveKeys.h"
-#include "tests/support/GameFixture.h"
+#include "tests/scenes/GameplaySceneFixture.h"
 
 namespace bl::test {
 namespace {
 
 // The gear selector in a parking level of the gameplay scene, past its intro.
-class ReverseSwitchTest : public GameFixture {
+class ReverseSwitchTest : public GameplaySceneFixture {
   protected:
     void SetUp() override {
-        engine->addSystem(std::make_unique<InputSystem>());
-        auto render = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>());
-        render->setScreenSize({1920, 1080});
-        engine->addSystem(std::move(render));
-        engine->addSystem(std::make_unique<UiSystem>(*engine));
-        LevelCatalog::install(*engine).setLevelsDir(std::string(BUSLINE_SOURCE_DIR) +
-                                                    "/tests/fixtures/levels");
-        prefs.setInt(SaveKeys::kMode, 1);
-        loadScene(GameplayScene::build, 2);
-        settle();
+        GameplaySceneFixture::SetUp();
+        start(1, 0);
         runSeconds(7.5);
         bus = VehiclePackage::of(*engine).playerVehicle();
         gear = engine->findObjectOfType<ReverseSwitch>();
