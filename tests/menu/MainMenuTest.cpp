@@ -202,6 +202,33 @@ TEST_F(MainMenuTest, TheLayoutButtonsChooseZeroOrOneAndTwoChangesNothing) {
     EXPECT_EQ(sound().sfxSource->clip(), sound().buttonClick) << "the click comes first";
 }
 
+TEST_F(MainMenuTest, TheResolutionChoiceIsSavedAppliedAndShownNextTime) {
+    const auto marked = [this] {
+        std::vector<bool> on;
+        for (Button* b : engine->findObjectsOfType<Button>())
+            if (b->operation() == "renderscale")
+                on.push_back(b->gameObject().findChild("marker")->activeSelf());
+        return on;
+    };
+    auto& render = *engine->system<RenderSystem>();
+    start();
+    press("closedailyreward");
+    press("tosetting");
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true})) << "full by default";
+    press("renderscale", "0");
+    EXPECT_EQ(prefs.getInt("renderscale"), 50);
+    EXPECT_EQ(render.renderScale(), 50);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+    press("renderscale", "1");
+    EXPECT_EQ(prefs.getInt("renderscale"), 75);
+    EXPECT_EQ(render.renderScale(), 75);
+    // Next time the menu opens it marks what the game draws at.
+    render.setRenderScale(70);
+    start();
+    press("tosetting");
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true, false})) << "nearest to 70";
+}
+
 TEST_F(MainMenuTest, MovingTheMusicSliderRestartsTheMenuMusicAtItsValueEachTime) {
     MainmenuScript& m = start();
     press("closedailyreward");

@@ -98,6 +98,31 @@ TEST_F(FocusPanelTest, ControlsUnderABannerTakeNoFocusAndTheFocusMovesOffOneThat
     EXPECT_EQ(ops->calls, std::vector<std::string>{"play"});
 }
 
+TEST_F(FocusPanelTest, APanelComesBackToItsControlUnderABannerThatGoesAFrameLater) {
+    // The ad overlay hides a page's banner in the step after the page closes: for that step the
+    // banner still lies over the control the menu comes back to.
+    GameObject& banner = canvas->createChild("banner");
+    banner.addComponent<RectTransform>().place({0, 0}, {400, 500}, {300, 120});
+    banner.addComponent<Image>(glm::vec4(1, 0, 1, 1));
+    banner.setActive(false);
+    key(Key::Down);
+    key(Key::Down);
+    key(Key::Return);
+    ASSERT_EQ(focused(), "tilt");
+    banner.setActive(true);
+    key(Key::Escape);
+    ASSERT_TRUE(menu->activeSelf());
+    banner.setActive(false);
+    step();
+    EXPECT_EQ(focused(), "settings");
+    // A banner that stays moves the focus off as before.
+    key(Key::Return);
+    banner.setActive(true);
+    key(Key::Escape);
+    step();
+    EXPECT_EQ(focused(), "play");
+}
+
 TEST_F(FocusPanelTest, NoBackWorksUnderACoverOverThePanel) {
     click({400, 500});
     GameObject& cover = canvas->createChild("cover");
