@@ -26,6 +26,7 @@
 #include "scenes/AdPlacements.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/CatalogPanel.h"
+#include "scenes/ControlsPage.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
 #include "scenes/ProfilePanel.h"
@@ -501,6 +502,7 @@ void MainMenuScene::build(Scene& scene) {
     levelsPage(ui, 2, kSchoolLevels);
     levelsPage(ui, 3, kRaceLevels);
     settingsPage(ui);
+    ControlsPage::build(kit, ui.canvas, *menu.setting);
     exitPage(ui);
     customizationPages(ui);
     firstRunPages(ui);

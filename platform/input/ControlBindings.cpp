@@ -78,7 +78,6 @@ bool ControlBindings::reservedKey(Key key) {
         case Key::Escape:
         case Key::Tab:
         case Key::Return:
-        case Key::F1:
         case Key::F11:
         case Key::Unknown:
         case Key::Count:

@@ -16,7 +16,7 @@ class PrefStore;
 
 // Which keys (two at most) and which pad button do each action. No key or button is on two
 // actions: binding one that another action has swaps them, the other action taking what the
-// changed slot had. Keys and buttons that work the menus (Escape, Tab, Return, F1, F11; the
+// changed slot had. Keys and buttons that work the menus (Escape, Tab, Return, F11; the
 // pad's A, Start, Guide) are never bound. A new object holds the game's built-in controls.
 // Saved under "key<action>" (key names, comma-separated, "" for none) and "pad<action>" (a pad
 // button's name or "none"), e.g. "keygas" = "up,w", "padbrake" = "b".

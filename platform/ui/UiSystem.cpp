@@ -356,12 +356,12 @@ bool UiSystem::pressShortcut(const std::vector<UiNode>& nodes,
 bool UiSystem::handleHudKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
     if (repeat) return false;
     if (k == Key::Return) return submitShownFocus();
-    return pressShortcut(nodes, [k](const KeyShortcut& s) { return s.key() == k; });
+    return pressShortcut(nodes, [k](const KeyShortcut& s) { return s.matchesKey(k); });
 }
 
 bool UiSystem::handleHudPad(GamepadButton b, const std::vector<UiNode>& nodes) {
     if (b == GamepadButton::A) return submitShownFocus();
-    return pressShortcut(nodes, [b](const KeyShortcut& s) { return s.pad() == b; });
+    return pressShortcut(nodes, [b](const KeyShortcut& s) { return s.matchesPad(b); });
 }
 
 bool UiSystem::handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {

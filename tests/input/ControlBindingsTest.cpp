@@ -86,7 +86,7 @@ TEST(ControlBindingsTest, ANewKeyBindsAKeyOfAnotherActionSwapsAndMenuKeysAreRefu
     EXPECT_EQ(c.outcome, Outcome::Swapped);
     EXPECT_EQ(b.binding(A::Gas).keys, (std::array<Key, 2>{Key::H, Key::I}));
     EXPECT_EQ(b.bindKey(A::Gas, 0, Key::H).outcome, Outcome::Kept);
-    for (Key k : {Key::Escape, Key::Tab, Key::Return, Key::F1, Key::F11}) {
+    for (Key k : {Key::Escape, Key::Tab, Key::Return, Key::F11}) {
         c = b.bindKey(A::Brake, 0, k);
         EXPECT_EQ(c.outcome, Outcome::Refused) << ControlBindings::keyLabel(k);
         EXPECT_EQ(b.binding(A::Brake).keys[0], Key::Down);
