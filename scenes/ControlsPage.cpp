@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kPadSlot = ControlBindings::kKeySlots;
 constexpr std::array<const char*, 3> kSlotNames{"key1", "key2", "pad"};
-constexpr float kLabelWidth = 310, kSlotX = 340, kSlotPitch = 240, kSlotWidth = 220;
+constexpr float kLabelWidth = 310, kSlotX = 325, kSlotPitch = 225, kSlotWidth = 210;
 constexpr float kTableTop = 170, kRowPitch = 66;
 
 // The same banners as the settings page it opens from: its ad stays up.
@@ -42,7 +42,7 @@ Button& bound(Button& b, ControlsPage& page, const std::string& op, const std::s
 ControlsPage& ControlsPage::build(UiKit& kit, GameObject& canvas, GameObject& settings) {
     GameObject& page = kit.page(canvas, "controls", true);
     page.setActive(false);
-    kit.keepClear(page, {1100, 1040}, banners());
+    kit.keepClear(page, {1000, 1040}, banners());
     auto& me = page.addComponent<ControlsPage>();
     me.settings_ = settings;
     kit.label(page, "title", "Controls", {0.5f, 0}, {0, 0}, {1000, 100}, 70.0f, true);
@@ -50,11 +50,11 @@ ControlsPage& ControlsPage::build(UiKit& kit, GameObject& canvas, GameObject& se
     kit.label(page, "fixed",
               "Always: Escape or Start pause, Tab moves the focus, the triggers and "
               "the left stick drive",
-              {0.5f, 0}, {0, kTableTop + kRowPitch * ControlBindings::kActions + 4}, {1100, 44},
+              {0.5f, 0}, {0, kTableTop + kRowPitch * ControlBindings::kActions + 4}, {1000, 44},
               28.0f)
         .setColor(kit.palette().muted);
     me.message_ = kit.label(page, "message", "", {0.5f, 0},
-                            {0, kTableTop + kRowPitch * ControlBindings::kActions + 56}, {1100, 50},
+                            {0, kTableTop + kRowPitch * ControlBindings::kActions + 56}, {1000, 50},
                             32.0f, true);
     me.message_->setColor(kit.palette().accent);
     bound(kit.button(page, "resetcontrols", "Reset to defaults", {0, 1}, {0, 0}, {440, 100}), me,
@@ -92,7 +92,7 @@ void ControlsPage::buildTable(UiKit& kit, GameObject& page) {
                   [](ControlsPage& p, const std::string& arg) { p.choose(arg); });
             GameObject* text = b.gameObject().findChild("Text");
             Text* t = text ? text->getComponent<Text>() : nullptr;
-            if (t) t->setFontSize(28.0f);
+            if (t) t->setFontSize(32.0f);
             slots_.push_back({action, s, t});
         }
     }
