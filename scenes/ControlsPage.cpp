@@ -141,7 +141,7 @@ void ControlsPage::choose(const std::string& slot) {
     say(s.index == kPadSlot
             ? "Press a pad button for " + ControlBindings::label(s.action) +
                   " (Start or Escape cancels)"
-            : "Press a key for " + ControlBindings::label(s.action) + " (Escape cancels)");
+            : "Press a key for " + ControlBindings::label(s.action) + " (Escape or Start cancels)");
     show();
 }
 

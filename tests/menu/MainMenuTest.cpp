@@ -243,7 +243,7 @@ TEST_F(MainMenuTest, TheControlsPageShowsSavedBindingsRefusesMenuKeysAndLetsGoOf
     EXPECT_EQ(text("Canvas/controls/hornkey1/Text"), "J");
     EXPECT_EQ(text("Canvas/controls/gaspad/Text"), "none");
     press("bindcontrol", "gas.key1");
-    EXPECT_EQ(text("Canvas/controls/message"), "Press a key for Gas (Escape cancels)");
+    EXPECT_EQ(text("Canvas/controls/message"), "Press a key for Gas (Escape or Start cancels)");
     GameObject* focus = ui.focused();
     input.inject(InputEvent::keyDown(Key::Tab));
     step();
