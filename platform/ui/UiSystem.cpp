@@ -457,8 +457,9 @@ void UiSystem::handleStick(const InputSystem& input) {
         dir.x = stick.x > 0 ? 1 : -1;
     if (std::abs(stick.y) > 0.5f && std::abs(stick.y) > std::abs(stick.x))
         dir.y = stick.y > 0 ? 1 : -1;
-    // While driving the stick steers; a push still held when a panel opens does not move it.
-    if (openPanel_ && dir != stickDirection_ && dir != glm::ivec2(0)) {
+    // While driving the stick steers; a push still held when a panel opens does not move it,
+    // nor one while a grab has the input (a key being chosen, a text being typed).
+    if (openPanel_ && !grab_ && dir != stickDirection_ && dir != glm::ivec2(0)) {
         if (dir.x) moveFocus(dir.x > 0 ? Direction::Right : Direction::Left);
         if (dir.y) moveFocus(dir.y > 0 ? Direction::Down : Direction::Up);
     }

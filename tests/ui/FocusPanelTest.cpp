@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/FocusPanel.h"
+#include "platform/ui/KeyboardGrab.h"
 #include "tests/ui/UiFixture.h"
 
 namespace bl::test {
@@ -121,6 +122,28 @@ TEST_F(FocusPanelTest, APanelComesBackToItsControlUnderABannerThatGoesAFrameLate
     key(Key::Escape);
     step();
     EXPECT_EQ(focused(), "play");
+}
+
+TEST_F(FocusPanelTest, TheStickMovesNoFocusWhileAGrabHasTheInput) {
+    struct TakesKeys : KeyboardGrab {
+        bool takes(const InputEvent& e) override { return e.type == InputEvent::Type::KeyDown; }
+    } grab;
+    input->inject({InputEvent::Type::GamepadAdded, {}, 0, 3});
+    key(Key::Down);
+    ASSERT_EQ(focused(), "play");
+    const auto push = [this] {
+        input->inject(InputEvent::gamepadAxis(3, GamepadAxis::LeftY, 1.0f));
+        step();
+        input->inject(InputEvent::gamepadAxis(3, GamepadAxis::LeftY, 0.0f));
+        step();
+    };
+    ui->setKeyboardGrab(&grab);
+    push();
+    key(Key::Down);
+    EXPECT_EQ(focused(), "play");
+    ui->setKeyboardGrab(nullptr);
+    push();
+    EXPECT_EQ(focused(), "settings");
 }
 
 TEST_F(FocusPanelTest, NoBackWorksUnderACoverOverThePanel) {
