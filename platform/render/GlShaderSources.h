@@ -4,8 +4,8 @@ namespace bl {
 
 // GLSL 3.30 sources of the renderer's programs.
 struct GlShaderSources {
-    // Lit surfaces: albedo x colour, a x2 detail layer, one sun, Blinn-Phong specular from
-    // metallic/glossiness, emission, linear fog.
+    // Lit surfaces: albedo x colour, a x2 detail layer, one sun (with its shadow map on the
+    // main camera's view), Blinn-Phong specular from metallic/glossiness, emission, linear fog.
     static constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -49,6 +49,29 @@ uniform vec3 uCameraPosition;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowViewProjection;
+uniform float uShadowTexel;
+// 1 in the sun, 0 in its shadow: 3x3 filtered lookups, fading out towards the box's rim so
+// the shadows' end is not a line.
+float sunVisibility(vec3 n, float ndl) {
+    if (uShadows == 0 || ndl <= 0.0) return 1.0;
+    // Looked up a little off the surface, further where the sun grazes it: no acne on flat
+    // roads, and the offset is too small to lift shadows off the ground.
+    vec3 p = vWorld + n * uShadowTexel * (1.0 + 2.0 * (1.0 - ndl));
+    vec4 s = uShadowViewProjection * vec4(p, 1.0);
+    vec3 c = s.xyz / s.w;
+    float rim = length(c.xy);
+    if (rim >= 1.0 || c.z >= 1.0) return 1.0;
+    c = c * 0.5 + 0.5;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel, c.z));
+    return mix(lit / 9.0, 1.0, smoothstep(0.8, 1.0, rim));
+}
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor;
     if (uHasDetail == 1) albedo.rgb *= texture(uDetailTex, vDetailUv).rgb * 2.0;
@@ -60,13 +83,14 @@ void main() {
         vec3 v = normalize(uCameraPosition - vWorld);
         vec3 h = normalize(l + v);
         float ndl = max(dot(n, l), 0.0);
+        vec3 sun = uSunColor * sunVisibility(n, ndl);
         float shininess = exp2(10.0 * uGlossiness + 1.0);
         float spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.13 * ndl;
         vec3 specColor = mix(vec3(0.04), albedo.rgb, uMetallic);
         vec3 diffuse = albedo.rgb * (1.0 - 0.7 * uMetallic);
         float sky = 0.5 + 0.5 * n.y;
-        color = diffuse * (uAmbient * (0.6 + 0.4 * sky) + uSunColor * ndl)
-              + specColor * uSunColor * spec * uGlossiness
+        color = diffuse * (uAmbient * (0.6 + 0.4 * sky) + sun * ndl)
+              + specColor * sun * spec * uGlossiness
               + specColor * uAmbient * uMetallic * uGlossiness * 0.8;
     }
     color += uEmission;
@@ -77,6 +101,18 @@ void main() {
     }
     fragColor = vec4(color, albedo.a);
 }
+)";
+    // The sun's depth map: positions only.
+    static constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+    static constexpr const char* kShadowFragment = R"(#version 330 core
+void main() {}
 )";
     // Coloured, textured vertices under one matrix: the overlay (pixels) and particles (world).
     static constexpr const char* kSpriteVertex = R"(#version 330 core
