@@ -53,7 +53,7 @@ uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowViewProjection;
 uniform float uShadowTexel;
-// 1 in the sun, 0 in its shadow: 3x3 filtered lookups, fading out towards the box's rim so
+// 1 in the sun, 0 in its shadow: filtered lookups, fading out towards the box's rim so
 // the shadows' end is not a line.
 float sunVisibility(vec3 n, float ndl) {
     if (uShadows == 0 || ndl <= 0.0) return 1.0;
@@ -66,11 +66,12 @@ float sunVisibility(vec3 n, float ndl) {
     if (rim >= 1.0 || c.z >= 1.0) return 1.0;
     c = c * 0.5 + 0.5;
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    // Four filtered lookups half a texel apart: a tent over 3x3 texels.
     float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * texel, c.z));
-    return mix(lit / 9.0, 1.0, smoothstep(0.8, 1.0, rim));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            lit += texture(uShadowMap, vec3(c.xy + (vec2(x, y) - 0.5) * texel, c.z));
+    return mix(lit / 4.0, 1.0, smoothstep(0.8, 1.0, rim));
 }
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor;

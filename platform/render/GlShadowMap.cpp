@@ -54,8 +54,13 @@ bool GlShadowMap::render(const ShadowPass& pass, GlMeshCache& meshes) {
     glViewport(0, 0, ShadowFrustum::kMapSize, ShadowFrustum::kMapSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces cast, so open meshes and single planes throw shadows too; the slope-scaled
-    // offset keeps lit faces from shadowing themselves.
+    // Solids cast from their back faces: half the texels to fill, and faces towards the sun
+    // never shadow themselves. Open meshes (planes) cast from both faces, the slope-scaled
+    // offset keeping their lit side clear.
+    // The sun's view does not mirror, unlike the cameras': outside faces wind
+    // counter-clockwise in it.
+    glFrontFace(GL_CCW);
+    glCullFace(GL_FRONT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 2.0f);
@@ -64,7 +69,12 @@ bool GlShadowMap::render(const ShadowPass& pass, GlMeshCache& meshes) {
     depthOnly_->use();
     depthOnly_->set("uLightViewProjection", pass.viewProjection);
     const Mesh* bound = nullptr;
+    bool culling = false;
     for (const DrawItem& item : pass.casters) {
+        if (item.mesh->closed() != culling) {
+            culling = item.mesh->closed();
+            culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        }
         if (item.mesh != bound) {
             meshes.bind(item.meshRef);
             bound = item.mesh;
@@ -75,6 +85,8 @@ bool GlShadowMap::render(const ShadowPass& pass, GlMeshCache& meshes) {
     glBindVertexArray(0);
     glDisable(GL_DEPTH_CLAMP);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     return true;
 }

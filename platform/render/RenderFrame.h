@@ -45,7 +45,7 @@ struct ShadowPass {
     bool enabled = false;
     glm::mat4 viewProjection{1.0f};
     float texel = 0.0f;             // world size of one shadow-map texel
-    std::vector<DrawItem> casters;  // opaque items, sorted by mesh
+    std::vector<DrawItem> casters;  // opaque items: open meshes first, then by mesh
 };
 
 struct SunLight {

@@ -11,7 +11,7 @@
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderScale.h"
-#include "platform/render/ShadowFrustum.h"
+#include "platform/render/ShadowCasters.h"
 
 namespace bl {
 
@@ -87,37 +87,6 @@ void RenderSystem::collect(Camera& camera, CameraPass& pass, RenderStats& stats)
     }
 }
 
-// Opaque parts of what the camera could show cast; the sun's box decides which of them matter.
-bool RenderSystem::casts(const MeshRenderer& r, const Camera& camera) const {
-    if (!r.mesh() || r.sharedMaterials().empty()) return false;
-    const int layer = r.gameObject().layer();
-    if (layer >= 0 && layer < 32 && !(camera.cullingMask() & (1u << layer))) return false;
-    const float distance = glm::length(r.bounds().center() - camera.transform().position());
-    return distance <= camera.cullDistance(layer) * viewDistanceScale();
-}
-
-void RenderSystem::collectShadow(const Camera& camera, RenderFrame& frame) const {
-    const ShadowFrustum box = ShadowFrustum::fit(camera.transform().position(),
-                                                 camera.transform().forward(), frame.sun.direction);
-    ShadowPass& shadow = frame.shadow;
-    shadow.enabled = true;
-    shadow.viewProjection = box.viewProjection();
-    shadow.texel = box.texel;
-    const FrustumPlanes planes = FrustumPlanes::of(shadow.viewProjection);
-    for (MeshRenderer* r : renderers_.items()) {
-        if (!casts(*r, camera) || planes.excludes(r->bounds())) continue;
-        const auto& subs = r->mesh()->submeshes();
-        for (std::uint32_t s = 0; s < subs.size(); ++s) {
-            const Material* m = r->drawnMaterial(s);
-            if (m->blend() == Material::Blend::Transparent) continue;
-            shadow.casters.push_back(
-                {r->mesh().get(), r->mesh(), m, s, r->transform().localToWorld(), 0.0f});
-        }
-    }
-    std::stable_sort(shadow.casters.begin(), shadow.casters.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
-}
-
 RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool forPixels) {
     RenderFrame frame;
     frame.size = size;
@@ -141,7 +110,8 @@ RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool forPixels) {
         CameraPass pass;
         if (c == main) {
             pass.shadowed = true;
-            collectShadow(*c, frame);
+            frame.shadow = ShadowCasters(*c, viewDistanceScale())
+                               .collect(frame.sun.direction, renderers_.items());
         }
         pass.size = c->targetTexture()
                         ? glm::ivec2(c->targetTexture()->width(), c->targetTexture()->height())

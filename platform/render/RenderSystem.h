@@ -73,8 +73,6 @@ class RenderSystem : public EngineSystem {
 
   private:
     void collect(Camera& camera, CameraPass& pass, RenderStats& stats) const;
-    void collectShadow(const Camera& camera, RenderFrame& frame) const;
-    bool casts(const MeshRenderer& r, const Camera& camera) const;
 
     std::unique_ptr<RenderBackend> backend_;
     std::unique_ptr<RenderBackend> offscreen_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/render/ShadowFrustum.h"
 #include "tests/render/RenderSceneFixture.h"
@@ -81,12 +84,23 @@ TEST_F(ShadowPassTest, CastersAreTheOpaqueItemsNearTheViewThatTheMainCameraCould
     addBox("glass", {1, 0, 5}, glass);
     addBox("far", {0, 0, 600}, opaque);
     addBox("hidden layer", {0, 1, 5}, opaque, 9);
+    addBox("roof lit from inside", {0, -1, 5}, opaque).setCastsShadows(false);
+    // Flat at the ground (the boxes' feet): nothing under it to shade. Flat up high: a canopy.
+    for (float y : {-0.5f, 3.0f}) {
+        GameObject& flat = engine->createObject(y < 0 ? "ground" : "canopy");
+        flat.transform().setPosition({0, y, 8});
+        flat.addComponent<MeshRenderer>(MeshBuilder::makePlane({30, 30}), opaque);
+    }
     camera->setCullingMask(~(1u << 9));
     GameObject& mapCam = engine->createObject("map camera");
     Camera& map = mapCam.addComponent<Camera>();
     map.setTargetTexture(Texture::renderTarget("map", 64, 64));
     const RenderFrame f = render->buildFrame({160, 90}, true);
-    EXPECT_EQ(f.shadow.casters.size(), 2u);
+    std::vector<std::string> casters;
+    for (const DrawItem& item : f.shadow.casters) casters.push_back(item.mesh->name());
+    std::sort(casters.begin(), casters.end());
+    EXPECT_EQ(casters, (std::vector<std::string>{"Box", "Box", "Plane"}))
+        << "shown, beside and the canopy";
     for (const CameraPass& p : f.passes) EXPECT_EQ(p.shadowed, p.target == nullptr);
 }
 

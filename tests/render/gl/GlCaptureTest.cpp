@@ -185,6 +185,37 @@ TEST_F(GlShadowTest, UnlitMaterialsReceiveNoShadowAndTransparentOnesCastNone) {
     EXPECT_EQ(at(unlit, *camera, shade), at(unlit, *camera, away)) << "unlit ground is flat";
 }
 
+TEST_F(GlShadowTest, ASinglePlaneCastsWhicheverFaceTheSunLightsAndASolidFromItsBackFaces) {
+    for (MeshRenderer* r : engine->findObjectsOfType<MeshRenderer>())
+        if (r->gameObject().name() == "box") r->setEnabled(false);
+    render->setShadows(true);
+    const glm::vec3 shade = shadowCentre(), away{-3, 0, 8};
+    // A wall across the sun's path, its front towards the sun, then away from it.
+    for (float roll : {90.0f, -90.0f}) {
+        SCOPED_TRACE(roll);
+        GameObject& wall = engine->createObject("wall");
+        wall.transform().setPosition(boxAt);
+        wall.transform().setEulerAngles({0, 0, roll});
+        wall.addComponent<MeshRenderer>(MeshBuilder::makePlane({1, 1}), boxMaterial);
+        const Bitmap img = capture();
+        EXPECT_LT(at(img, *camera, shade), at(img, *camera, away) - 20);
+        engine->destroy(wall);
+        step();
+    }
+    // A sphere sitting on the ground: its lit side stays as bright as without shadows.
+    // A point of it that faces both the sun and the camera.
+    const glm::vec3 centre{-2, 1, 6};
+    const glm::vec3 toCamera = glm::normalize(camera->transform().position() - centre);
+    const glm::vec3 litSide =
+        centre + glm::normalize(toCamera - sun->transform().forward()) * 0.95f;
+    GameObject& ball = engine->createObject("ball");
+    ball.transform().setPosition(centre);
+    ball.addComponent<MeshRenderer>(MeshBuilder::makeSphere(1.0f), boxMaterial);
+    const Bitmap on = capture();
+    render->setShadows(false);
+    EXPECT_NEAR(at(on, *camera, litSide), at(capture(), *camera, litSide), 3);
+}
+
 }  // namespace
 
 }  // namespace bl::test
