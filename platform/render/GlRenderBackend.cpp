@@ -7,6 +7,7 @@
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderScale.h"
+#include "platform/render/ShadowFrustum.h"
 
 namespace bl {
 
@@ -219,6 +220,7 @@ void GlRenderBackend::useShadow(const RenderFrame& frame, const CameraPass& pass
     shadowMap_->bind(kShadowUnit);
     lit_->set("uShadowViewProjection", frame.shadow.viewProjection);
     lit_->set("uShadowTexel", frame.shadow.texel);
+    lit_->set("uShadowMapStep", 1.0f / static_cast<float>(ShadowFrustum::kMapSize));
 }
 
 void GlRenderBackend::bindMaterial(const Material& m) {

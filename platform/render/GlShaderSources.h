@@ -15,16 +15,32 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec2 uMainScale;
 uniform vec2 uDetailScale;
+uniform vec3 uSunDirection;
+uniform int uShadows;
+uniform mat4 uShadowViewProjection;
+uniform float uShadowTexel;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vDetailUv;
+out vec3 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uMainScale;
     vDetailUv = aUv * uDetailScale;
+    vShadow = vec3(2.0);
+    if (uShadows == 1) {
+        // Where the shadow map is read: a little off the surface towards the sun, further
+        // where the sun grazes it (no acne on flat roads; too little to lift shadows off the
+        // ground). The sun's view is orthographic, so this interpolates exactly.
+        vec3 n = normalize(vNormal), l = -normalize(uSunDirection);
+        if (dot(n, l) < 0.0) n = -n;
+        float ndl = dot(n, l);
+        vec3 p = world.xyz + n * uShadowTexel * (1.0 + 2.0 * (1.0 - ndl));
+        vShadow = (uShadowViewProjection * vec4(p, 1.0)).xyz;
+    }
     gl_Position = uViewProjection * world;
 }
 )";
@@ -51,27 +67,22 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowViewProjection;
-uniform float uShadowTexel;
+uniform float uShadowMapStep;  // one texel of the map
+in vec3 vShadow;
 // 1 in the sun, 0 in its shadow: filtered lookups, fading out towards the box's rim so
 // the shadows' end is not a line.
-float sunVisibility(vec3 n, float ndl) {
+float sunVisibility(float ndl) {
     if (uShadows == 0 || ndl <= 0.0) return 1.0;
-    // Looked up a little off the surface, further where the sun grazes it: no acne on flat
-    // roads, and the offset is too small to lift shadows off the ground.
-    vec3 p = vWorld + n * uShadowTexel * (1.0 + 2.0 * (1.0 - ndl));
-    vec4 s = uShadowViewProjection * vec4(p, 1.0);
-    vec3 c = s.xyz / s.w;
-    float rim = length(c.xy);
-    if (rim >= 1.0 || c.z >= 1.0) return 1.0;
-    c = c * 0.5 + 0.5;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float rim = length(vShadow.xy);
+    if (rim >= 1.0 || vShadow.z >= 1.0) return 1.0;
+    vec3 c = vShadow * 0.5 + 0.5;
     // Four filtered lookups half a texel apart: a tent over 3x3 texels.
-    float lit = 0.0;
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x)
-            lit += texture(uShadowMap, vec3(c.xy + (vec2(x, y) - 0.5) * texel, c.z));
-    return mix(lit / 4.0, 1.0, smoothstep(0.8, 1.0, rim));
+    float h = 0.5 * uShadowMapStep;
+    float lit = texture(uShadowMap, vec3(c.xy + vec2(-h, -h), c.z))
+              + texture(uShadowMap, vec3(c.xy + vec2(h, -h), c.z))
+              + texture(uShadowMap, vec3(c.xy + vec2(-h, h), c.z))
+              + texture(uShadowMap, vec3(c.xy + vec2(h, h), c.z));
+    return mix(lit * 0.25, 1.0, smoothstep(0.8, 1.0, rim));
 }
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor;
@@ -84,7 +95,7 @@ void main() {
         vec3 v = normalize(uCameraPosition - vWorld);
         vec3 h = normalize(l + v);
         float ndl = max(dot(n, l), 0.0);
-        vec3 sun = uSunColor * sunVisibility(n, ndl);
+        vec3 sun = uSunColor * sunVisibility(ndl);
         float shininess = exp2(10.0 * uGlossiness + 1.0);
         float spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.13 * ndl;
         vec3 specColor = mix(vec3(0.04), albedo.rgb, uMetallic);

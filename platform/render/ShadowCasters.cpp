@@ -12,12 +12,11 @@
 namespace bl {
 
 // What the camera could draw: its layers, within its view distances.
-bool ShadowCasters::seen(const MeshRenderer& r) const {
-    if (!r.castsShadows() || !r.mesh() || r.sharedMaterials().empty()) return false;
+bool ShadowCasters::seen(const MeshRenderer& r, const Bounds& b) const {
     const int layer = r.gameObject().layer();
     if (layer >= 0 && layer < Camera::kLayers && !(camera_.cullingMask() & (1u << layer)))
         return false;
-    const float distance = glm::length(r.bounds().center() - camera_.transform().position());
+    const float distance = glm::length(b.center() - camera_.transform().position());
     return distance <= camera_.cullDistance(layer) * distanceScale_;
 }
 
@@ -33,9 +32,9 @@ ShadowPass ShadowCasters::collect(const glm::vec3& sunDirection,
     std::vector<std::pair<const MeshRenderer*, Bounds>> inBox;
     float ground = std::numeric_limits<float>::max();
     for (const MeshRenderer* r : renderers) {
-        if (!seen(*r)) continue;
+        if (!r->castsShadows() || !r->mesh() || r->sharedMaterials().empty()) continue;
         const Bounds b = r->bounds();
-        if (planes.excludes(b)) continue;
+        if (!seen(*r, b) || planes.excludes(b)) continue;
         inBox.emplace_back(r, b);
         ground = std::min(ground, b.min.y);
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/Bounds.h"
 #include "platform/render/RenderFrame.h"
 
 namespace bl {
@@ -24,7 +25,7 @@ class ShadowCasters {
                        const std::vector<MeshRenderer*>& renderers) const;
 
   private:
-    bool seen(const MeshRenderer& r) const;
+    bool seen(const MeshRenderer& r, const Bounds& b) const;
 
     const Camera& camera_;
     float distanceScale_;
