@@ -155,7 +155,9 @@ void GlRenderBackend::drawTo(const RenderFrame& frame, GLuint windowFramebuffer)
     glCullFace(GL_BACK);
     // Meshes wind counter-clockwise in world axes; the view's Z flip mirrors that on screen.
     glFrontFace(GL_CW);
-    shadowDrawn_ = frame.shadow.enabled && shadowMap_->render(frame.shadow, *meshes_);
+    // Nothing casting: nothing to draw or look up.
+    shadowDrawn_ = frame.shadow.enabled && !frame.shadow.casters.empty() &&
+                   shadowMap_->render(frame.shadow, *meshes_);
     bool windowCleared = false;
     for (const CameraPass& pass : frame.passes) {
         drawPass(frame, pass, windowFramebuffer);
