@@ -14,6 +14,7 @@
 #include "platform/render/RenderScale.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/render/ShadowSetting.h"
 #include "platform/ui/UiSystem.h"
 
 namespace bl {
@@ -27,8 +28,11 @@ std::unique_ptr<WindowedPlatform> WindowedPlatform::install(Engine& engine,
     } else if (!p->installWindowed(options, err)) {
         return nullptr;
     }
-    if (engine.hasPrefs())
+    if (engine.hasPrefs()) {
         p->render_->setRenderScale(engine.prefs().getInt(RenderScale::kKey, RenderScale::kFull));
+        p->render_->setShadows(
+            engine.prefs().getInt(ShadowSetting::kKey, ShadowSetting::kDefault) != 0);
+    }
     return p;
 }
 

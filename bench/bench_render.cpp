@@ -2,7 +2,8 @@
 // renderer here): 300 lit meshes over 5 materials and 60 UI widgets at 1280x720. The meshes
 // are prop-sized: boxes, 16-sided cylinders, 8x12 spheres and rounded boxes (~150 triangles each).
 // RenderLevelScene draws the real gameplay scene (route test level, its town district, the bus,
-// the display) at 1280x720 while the bus drives: fps and ms_per_frame of whole frames.
+// the display) at 1280x720 while the bus drives: fps and ms_per_frame of whole frames; the
+// argument is the shadows setting (0 off, 1 on).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -136,6 +137,7 @@ void RenderLevelScene(benchmark::State& state) {
             auto* render = engine.system<bl::RenderSystem>();
             render->setBackend(std::move(gl));
             render->setScreenSize({1280, 720});
+            render->setShadows(state.range(0) != 0);
             engine.addSystem(std::make_unique<FinishFrames>());
             engine.addSystem(std::make_unique<bench::DrivingFrames>(engine, figures));
         });
@@ -150,6 +152,6 @@ void RenderLevelScene(benchmark::State& state) {
     state.counters["fps"] = ms > 0.0 ? 1000.0 / ms : 0.0;
     state.counters["frames"] = static_cast<double>(figures.frames);
 }
-BENCHMARK(RenderLevelScene)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RenderLevelScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

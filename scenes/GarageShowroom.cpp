@@ -118,9 +118,12 @@ void floorAndCeiling(GameObject& env) {
                  return MeshBuilder().plane(size, size / 4.0f, at({0.0f, 0.0f, kHallMidZ}));
              },
              {tiles});
+    // The sun stands in for the hall's lamps: the roof casts no shadow over the floor.
     renderer(env, "ceiling", [&] { return ceilingShape(size); },
              {material("garage_ceiling", {0.22f, 0.23f, 0.25f}, 0.0f, 0.1f),
-              lamp("garage_lamp", {1.0f, 0.98f, 0.92f})});
+              lamp("garage_lamp", {1.0f, 0.98f, 0.92f})})
+        .getComponent<MeshRenderer>()
+        ->setCastsShadows(false);
 }
 
 MeshBuilder wallShape() {
@@ -160,7 +163,9 @@ void walls(GameObject& env) {
     panels->setMainTexture(GarageTextures::wallPanels());
     renderer(env, "walls", wallShape,
              {panels, material("garage_skirting", {0.16f, 0.17f, 0.19f}, 0.0f, 0.2f),
-              material("garage_steel", {0.9f, 0.55f, 0.1f}, 0.5f, 0.5f)});
+              material("garage_steel", {0.9f, 0.55f, 0.1f}, 0.5f, 0.5f)})
+        .getComponent<MeshRenderer>()
+        ->setCastsShadows(false);
 }
 
 // A dark pad with a yellow outline and, at its front, as many squares as its number.

@@ -33,6 +33,7 @@
 #include "scenes/RenderScaleChoice.h"
 #include "scenes/RewardPanels.h"
 #include "scenes/SelectorPanel.h"
+#include "scenes/ShadowChoice.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/UiKit.h"
 #include "shell/SaveKeys.h"
@@ -318,7 +319,7 @@ Slider& settingSlider(Build& ui, GameObject& page, const std::string& name,
 
 void settingsPage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = safePage(ui, "setting", {1000, 1020}, modalBanners(), true);
+    GameObject& page = safePage(ui, "setting", {1000, 1120}, modalBanners(), true);
     page.setActive(false);
     m.setting = &page;
     title(ui, page, "Settings");
@@ -336,6 +337,7 @@ void settingsPage(Build& ui) {
     sound.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changesound(); };
     m.soundvalue = &sound;
     RenderScaleChoice::build(ui.kit, page, 790);
+    ShadowChoice::build(ui.kit, page, 890);
     opButton(ui, page, "exitsetting", "Done", {0.5f, 1}, {0, 0}, &Menu::exitsetting);
 }
 

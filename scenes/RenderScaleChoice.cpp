@@ -8,30 +8,21 @@
 #include "platform/render/RenderScale.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "scenes/UiKit.h"
+#include "scenes/SettingsChoiceRow.h"
 
 namespace bl {
 
 RenderScaleChoice& RenderScaleChoice::build(UiKit& kit, GameObject& page, float y) {
     auto& choice = page.addComponent<RenderScaleChoice>();
-    kit.label(page, "renderscalelabel", "Resolution", {0, 0}, {0, y}, {260, 60}, 40.0f, true)
-        .setAlignment(Text::Align::Left);
-    constexpr float kWidth = 200.0f, kPitch = 220.0f;
+    SettingsChoiceRow::label(kit, page, "renderscalelabel", "Resolution", y);
     for (std::size_t i = 0; i < kPercents.size(); ++i) {
         const std::string label = std::to_string(kPercents[i]) + " %";
-        Button& b = kit.button(page, "renderscale" + std::to_string(i), label, {0, 0},
-                               {330.0f + kPitch * static_cast<float>(i), y - 15}, {kWidth, 90});
+        const int index = static_cast<int>(i);
+        Button& b = SettingsChoiceRow::button(kit, page, "renderscale" + std::to_string(i), label,
+                                              index, y, choice.markers_[i]);
         b.bind<RenderScaleChoice>(
             choice, "renderscale", std::to_string(i),
             [](RenderScaleChoice& c, const std::string& a) { c.choose(std::stoi(a)); });
-        // As on the other choice rows: a bar along the chosen button's foot.
-        GameObject& marker = kit.image(b.gameObject(), "marker", kit.palette().accent, {0.5f, 1},
-                                       {0, -6}, {kWidth - 40, 10}, kit.rounded())
-                                 .gameObject();
-        marker.setActive(false);
-        choice.markers_[i] = marker;
     }
     return choice;
 }

@@ -1,6 +1,7 @@
 #include "platform/render/GlMeshCache.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace bl {
 
@@ -13,6 +14,13 @@ void GlMeshCache::release(Entry& e) {
     glDeleteBuffers(1, &e.vbo);
     glDeleteBuffers(1, &e.ibo);
     e.vao = e.vbo = e.ibo = 0;
+}
+
+void GlMeshCache::drawSubMesh(const Mesh& mesh, std::uint32_t submesh) {
+    const SubMesh& sub = mesh.submeshes()[submesh];
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.firstIndex) *
+                                                 sizeof(std::uint32_t)));
 }
 
 void GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh) {

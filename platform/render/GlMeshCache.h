@@ -20,6 +20,8 @@ class GlMeshCache {
 
     // Binds the mesh's vertex array.
     void bind(const std::shared_ptr<const Mesh>& mesh);
+    // Draws one sub-mesh of the bound mesh.
+    static void drawSubMesh(const Mesh& mesh, std::uint32_t submesh);
     void purge();
 
   private:

@@ -7,6 +7,7 @@
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderScale.h"
+#include "platform/render/ShadowFrustum.h"
 
 namespace bl {
 
@@ -14,6 +15,8 @@ namespace {
 
 // Position (3), uv (2), colour (4).
 constexpr int kSpriteFloats = 9;
+// Units 0 and 1 hold the material's textures.
+constexpr int kShadowUnit = 2;
 
 void pushSpriteVertex(std::vector<float>& out, const glm::vec3& p, const glm::vec2& uv,
                       const glm::vec4& c) {
@@ -36,6 +39,7 @@ GlRenderBackend::GlRenderBackend(SdlWindow* window) : window_(window) {
     meshes_ = std::make_unique<GlMeshCache>();
     textures_ = std::make_unique<GlTextureCache>();
     scaled_ = std::make_unique<GlScaledTarget>();
+    shadowMap_ = std::make_unique<GlShadowMap>();
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteVbo_);
     glBindVertexArray(spriteVao_);
@@ -151,6 +155,9 @@ void GlRenderBackend::drawTo(const RenderFrame& frame, GLuint windowFramebuffer)
     glCullFace(GL_BACK);
     // Meshes wind counter-clockwise in world axes; the view's Z flip mirrors that on screen.
     glFrontFace(GL_CW);
+    // Nothing casting: nothing to draw or look up.
+    shadowDrawn_ = frame.shadow.enabled && !frame.shadow.casters.empty() &&
+                   shadowMap_->render(frame.shadow, *meshes_);
     bool windowCleared = false;
     for (const CameraPass& pass : frame.passes) {
         drawPass(frame, pass, windowFramebuffer);
@@ -195,6 +202,7 @@ void GlRenderBackend::drawPass(const RenderFrame& frame, const CameraPass& pass,
     lit_->set("uFogRange", glm::vec2(frame.settings.fogStart, frame.settings.fogEnd));
     lit_->set("uMainTex", 0);
     lit_->set("uDetailTex", 1);
+    useShadow(frame, pass);
     glDisable(GL_BLEND);
     drawItems(frame, pass, pass.opaque);
     blendOver();
@@ -204,6 +212,17 @@ void GlRenderBackend::drawPass(const RenderFrame& frame, const CameraPass& pass,
     drawItems(frame, pass, pass.transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderBackend::useShadow(const RenderFrame& frame, const CameraPass& pass) {
+    const bool on = pass.shadowed && shadowDrawn_;
+    lit_->set("uShadows", on ? 1 : 0);
+    lit_->set("uShadowMap", kShadowUnit);
+    if (!on) return;
+    shadowMap_->bind(kShadowUnit);
+    lit_->set("uShadowViewProjection", frame.shadow.viewProjection);
+    lit_->set("uShadowTexel", frame.shadow.texel);
+    lit_->set("uShadowMapStep", 1.0f / static_cast<float>(ShadowFrustum::kMapSize));
 }
 
 void GlRenderBackend::bindMaterial(const Material& m) {
@@ -239,10 +258,7 @@ void GlRenderBackend::drawItems(const RenderFrame& /*frame*/, const CameraPass& 
         }
         lit_->set("uModel", item.model);
         lit_->set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
-        const SubMesh& sub = item.mesh->submeshes()[item.submesh];
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.firstIndex) *
-                                                     sizeof(std::uint32_t)));
+        GlMeshCache::drawSubMesh(*item.mesh, item.submesh);
     }
     glBindVertexArray(0);
 }

@@ -8,6 +8,7 @@
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlScaledTarget.h"
 #include "platform/render/GlShader.h"
+#include "platform/render/GlShadowMap.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SdlWindow.h"
@@ -39,6 +40,7 @@ class GlRenderBackend : public RenderBackend {
     void drawItems(const RenderFrame& frame, const CameraPass& pass,
                    const std::vector<DrawItem>& items);
     void bindMaterial(const Material& material);
+    void useShadow(const RenderFrame& frame, const CameraPass& pass);
     void drawParticles(const CameraPass& pass);
     void drawOverlay(const RenderFrame& frame);
     void uploadSprites(const std::vector<float>& data);
@@ -51,7 +53,9 @@ class GlRenderBackend : public RenderBackend {
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlScaledTarget> scaled_;
-    glm::ivec2 viewport_{0};  // where the window's passes and overlay draw this frame
+    std::unique_ptr<GlShadowMap> shadowMap_;
+    bool shadowDrawn_ = false;  // this frame's shadow map is ready
+    glm::ivec2 viewport_{0};    // where the window's passes and overlay draw this frame
     GLuint spriteVao_ = 0, spriteVbo_ = 0;
     GLsizeiptr spriteCapacity_ = 0;
     long frames_ = 0;

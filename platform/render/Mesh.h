@@ -35,6 +35,10 @@ class Mesh {
     const std::vector<SubMesh>& submeshes() const { return submeshes_; }
     const Bounds& bounds() const { return bounds_; }
     std::uint64_t version() const { return version_; }
+    // Only solids, no open surface: every line of sight through it meets a back face, so its
+    // shadow can be drawn from back faces alone. False unless the builder says so.
+    bool closed() const { return closed_; }
+    void setClosed(bool closed) { closed_ = closed; }
     void setData(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices,
                  std::vector<SubMesh> submeshes = {});
 
@@ -45,6 +49,7 @@ class Mesh {
     std::vector<SubMesh> submeshes_;
     Bounds bounds_;
     std::uint64_t version_ = 0;
+    bool closed_ = false;
 };
 
 }  // namespace bl

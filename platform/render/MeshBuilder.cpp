@@ -40,6 +40,7 @@ MeshBuilder& MeshBuilder::box(const glm::vec3& size, const glm::mat4& at) {
 
 MeshBuilder& MeshBuilder::plane(const glm::vec2& size, const glm::vec2& uvTiles,
                                 const glm::mat4& at) {
+    open_ = true;
     const float x = size.x * 0.5f, z = size.y * 0.5f;
     const glm::vec3 n{0, 1, 0};
     quad(at, {{-x, 0, z}, n, {0, uvTiles.y}}, {{x, 0, z}, n, {uvTiles.x, uvTiles.y}},
@@ -165,7 +166,9 @@ std::shared_ptr<Mesh> MeshBuilder::build(std::string name) const {
     const auto count = static_cast<std::uint32_t>(indices_.size());
     const std::uint32_t start = subs.empty() ? 0 : subs.back().firstIndex + subs.back().indexCount;
     if (count > start || subs.empty()) subs.push_back({start, count - start});
-    return std::make_shared<Mesh>(std::move(name), vertices_, indices_, std::move(subs));
+    auto mesh = std::make_shared<Mesh>(std::move(name), vertices_, indices_, std::move(subs));
+    mesh->setClosed(!open_ && !indices_.empty());
+    return mesh;
 }
 
 std::shared_ptr<Mesh> MeshBuilder::makeBox(const glm::vec3& size) {

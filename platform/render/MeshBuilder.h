@@ -49,6 +49,7 @@ class MeshBuilder {
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<SubMesh> submeshes_;
+    bool open_ = false;  // a plane was added
 };
 
 }  // namespace bl

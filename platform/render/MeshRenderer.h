@@ -37,6 +37,10 @@ class MeshRenderer : public Behaviour {
     // What is drawn for a sub-mesh: the own copy when one was made, else the asset.
     const Material* drawnMaterial(std::size_t submesh) const;
 
+    // Whether its opaque parts cast sun shadows (a hall's roof lit from inside does not).
+    bool castsShadows() const { return castsShadows_; }
+    void setCastsShadows(bool on) { castsShadows_ = on; }
+
     // World-space box around the mesh.
     Bounds bounds() const;
 
@@ -50,6 +54,7 @@ class MeshRenderer : public Behaviour {
     std::vector<std::shared_ptr<Material>> shared_;
     std::vector<std::shared_ptr<Material>> own_;
     RenderSystem* system_ = nullptr;
+    bool castsShadows_ = true;
 };
 
 }  // namespace bl

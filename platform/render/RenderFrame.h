@@ -37,6 +37,15 @@ struct CameraPass {
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;  // far to near
     std::vector<const ParticleSystem*> particles;
+    bool shadowed = false;  // its lit items sample the frame's shadow map
+};
+
+// The sun's depth pass, drawn before the cameras for the window's main camera.
+struct ShadowPass {
+    bool enabled = false;
+    glm::mat4 viewProjection{1.0f};
+    float texel = 0.0f;             // world size of one shadow-map texel
+    std::vector<DrawItem> casters;  // opaque items: open meshes first, then by mesh
 };
 
 struct SunLight {
@@ -48,6 +57,7 @@ struct RenderFrame {
     glm::ivec2 size{0};
     int scalePercent = 100;  // drawn at this share of `size`, then stretched to it
     SunLight sun;
+    ShadowPass shadow;  // built only for backends that draw pixels, and only with shadows on
     RenderSettings settings;
     std::vector<CameraPass> passes;  // render targets first, then the window in camera depth order
     OverlayList overlay;

@@ -5,35 +5,15 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrustumPlanes.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderScale.h"
+#include "platform/render/ShadowCasters.h"
 
 namespace bl {
-
-namespace {
-
-// Frustum planes from a view-projection matrix (Gribb/Hartmann), normalised.
-std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& vp) {
-    const glm::mat4 m = glm::transpose(vp);
-    std::array<glm::vec4, 6> p{m[3] + m[0], m[3] - m[0], m[3] + m[1],
-                               m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (auto& plane : p) plane /= glm::length(glm::vec3(plane));
-    return p;
-}
-
-bool outside(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
-    const glm::vec3 c = b.center(), e = b.extents();
-    for (const auto& p : planes) {
-        const float r = e.x * std::abs(p.x) + e.y * std::abs(p.y) + e.z * std::abs(p.z);
-        if (glm::dot(glm::vec3(p), c) + p.w < -r) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
@@ -67,7 +47,7 @@ void RenderSystem::collect(Camera& camera, CameraPass& pass, RenderStats& stats)
     pass.background = camera.backgroundColor();
     pass.clearColor = camera.clearsColor();
     pass.target = camera.targetTexture();
-    const auto planes = frustumPlanes(pass.projection * pass.view);
+    const FrustumPlanes planes = FrustumPlanes::of(pass.projection * pass.view);
     const float distanceScale = viewDistanceScale();
     for (MeshRenderer* r : renderers_.items()) {
         if (!r->mesh() || r->sharedMaterials().empty()) continue;
@@ -80,7 +60,7 @@ void RenderSystem::collect(Camera& camera, CameraPass& pass, RenderStats& stats)
         }
         const Bounds b = r->bounds();
         const float distance = glm::length(b.center() - pass.position);
-        if (distance > camera.cullDistance(layer) * distanceScale || outside(planes, b)) {
+        if (distance > camera.cullDistance(layer) * distanceScale || planes.excludes(b)) {
             ++stats.culled;
             continue;
         }
@@ -107,7 +87,7 @@ void RenderSystem::collect(Camera& camera, CameraPass& pass, RenderStats& stats)
     }
 }
 
-RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool withOverlay) {
+RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool forPixels) {
     RenderFrame frame;
     frame.size = size;
     frame.scalePercent = scale_;
@@ -125,8 +105,14 @@ RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool withOverlay) {
         if (ta != tb) return ta;
         return a->depth() < b->depth();
     });
+    const Camera* main = forPixels && shadows_ ? mainCamera() : nullptr;
     for (Camera* c : order) {
         CameraPass pass;
+        if (c == main) {
+            pass.shadowed = true;
+            frame.shadow = ShadowCasters(*c, viewDistanceScale())
+                               .collect(frame.sun.direction, renderers_.items());
+        }
         pass.size = c->targetTexture()
                         ? glm::ivec2(c->targetTexture()->width(), c->targetTexture()->height())
                         : size;
@@ -134,7 +120,7 @@ RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool withOverlay) {
         frame.passes.push_back(std::move(pass));
         ++stats.cameras;
     }
-    if (overlay_ && withOverlay) overlay_(frame.overlay, size);
+    if (overlay_ && forPixels) overlay_(frame.overlay, size);
     stats.overlayQuads = static_cast<int>(frame.overlay.quadCount());
     stats_ = stats;
     return frame;

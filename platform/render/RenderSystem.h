@@ -48,12 +48,16 @@ class RenderSystem : public EngineSystem {
     int renderScale() const { return scale_; }
     // Percent of the window's resolution drawn (50 to 100), for weak machines.
     void setRenderScale(int percent);
+    bool shadows() const { return shadows_; }
+    // Sun shadows on the main camera's view; off saves a depth pass per frame.
+    void setShadows(bool on) { shadows_ = on; }
 
     void setOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
 
     void render() override;
     void shutdown() override;
-    RenderFrame buildFrame(glm::ivec2 size, bool withOverlay);
+    // `forPixels`: a backend will draw it, so it gets the overlay and the shadow pass.
+    RenderFrame buildFrame(glm::ivec2 size, bool forPixels);
     // The current scene and overlay drawn offscreen at the window size.
     bool capture(Bitmap& out, std::string& error);
     const RenderStats& lastStats() const { return stats_; }
@@ -77,6 +81,7 @@ class RenderSystem : public EngineSystem {
     RenderSettings settings_;
     int quality_ = 3;
     int scale_ = 100;
+    bool shadows_ = true;
     OverlayPainter overlay_;
     RenderStats stats_;
     ComponentList<MeshRenderer> renderers_;

@@ -264,6 +264,33 @@ TEST_F(MainMenuTest, TheControlsPageShowsSavedBindingsRefusesMenuKeysAndLetsGoOf
     EXPECT_FALSE(prefs.hasKey("keygas")) << "nothing changed, nothing saved";
 }
 
+TEST_F(MainMenuTest, TheShadowsChoiceIsSavedAppliedAndShownNextTime) {
+    const auto marked = [this] {
+        std::vector<std::string> on;
+        for (Button* b : engine->findObjectsOfType<Button>())
+            if (b->operation() == "shadows" && b->gameObject().findChild("marker")->activeSelf())
+                on.push_back(b->gameObject().name());
+        return on;
+    };
+    auto& render = *engine->system<RenderSystem>();
+    start();
+    press("closedailyreward");
+    press("tosetting");
+    EXPECT_EQ(marked(), std::vector<std::string>{"shadowson"}) << "on by default";
+    press("shadows", "0");
+    EXPECT_EQ(prefs.getInt("shadows", -1), 0);
+    EXPECT_FALSE(render.shadows());
+    EXPECT_EQ(marked(), std::vector<std::string>{"shadowsoff"});
+    // Next time the menu opens it marks what the game draws with.
+    start();
+    press("tosetting");
+    EXPECT_EQ(marked(), std::vector<std::string>{"shadowsoff"});
+    press("shadows", "1");
+    EXPECT_EQ(prefs.getInt("shadows", -1), 1);
+    EXPECT_TRUE(render.shadows());
+    EXPECT_EQ(marked(), std::vector<std::string>{"shadowson"});
+}
+
 TEST_F(MainMenuTest, MovingTheMusicSliderRestartsTheMenuMusicAtItsValueEachTime) {
     MainmenuScript& m = start();
     press("closedailyreward");

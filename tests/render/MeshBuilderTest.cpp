@@ -43,6 +43,17 @@ TEST(MeshBuilderTest, SolidsWindOutwardAndFillTheirSize) {
     }
 }
 
+TEST(MeshBuilderTest, OnlyMeshesOfSolidsAreClosed) {
+    EXPECT_TRUE(MeshBuilder::makeBox()->closed());
+    EXPECT_TRUE(MeshBuilder::makeCylinder()->closed());
+    EXPECT_TRUE(MeshBuilder::makeSphere()->closed());
+    EXPECT_TRUE(
+        MeshBuilder().roundedBox({1, 1, 2}, 0.2f).newSubMesh().box({1, 1, 1}).build("r")->closed());
+    EXPECT_FALSE(MeshBuilder::makePlane({1, 1})->closed());
+    EXPECT_FALSE(MeshBuilder().box({1, 1, 1}).plane({2, 2}).build("mixed")->closed());
+    EXPECT_FALSE(MeshBuilder().build("empty")->closed());
+}
+
 TEST(MeshBuilderTest, SubMeshesSplitTheIndicesAndPlacementMovesParts) {
     const auto m = MeshBuilder()
                        .box({1, 1, 1})
