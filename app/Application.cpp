@@ -22,6 +22,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/crash/CrashReporter.h"
+#include "platform/input/ControlBindings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/messaging/Messaging.h"
 #include "platform/os/OsServices.h"
@@ -54,9 +55,10 @@ void Application::installSystems(Engine& engine) const {
     LevelCatalog& levels = LevelCatalog::install(engine);
     if (!options_.levelsDir.empty()) levels.setLevelsDir(options_.levelsDir);
     VehiclePackage& vehicles = VehiclePackage::install(engine);
+    const ControlBindings& bindings = ControlBindings::install(engine);
     if (const InputSystem* input = engine.system<InputSystem>())
         vehicles.setDesktopInput(&engine.addSystem(
-            std::make_unique<DesktopDrivingInput>(*input, engine.system<UiSystem>())));
+            std::make_unique<DesktopDrivingInput>(*input, engine.system<UiSystem>(), &bindings)));
 }
 
 bool Application::installServices(Engine& engine) const {

@@ -33,27 +33,13 @@ bool DesktopDrivingInput::held(DrivingButton button) const {
 }
 
 bool DesktopDrivingInput::rawHeld(DrivingButton button) const {
-    const InputSystem& in = input_;
-    switch (button) {
-        case DrivingButton::Gas:
-            return in.key(Key::Up) || in.key(Key::W);
-        case DrivingButton::Brake:
-            return in.key(Key::Down) || in.key(Key::S) || in.gamepadButton(GamepadButton::B);
-        case DrivingButton::Left:
-            return in.key(Key::Left) || in.key(Key::A) || in.gamepadButton(GamepadButton::DpadLeft);
-        case DrivingButton::Right:
-            return in.key(Key::Right) || in.key(Key::D) ||
-                   in.gamepadButton(GamepadButton::DpadRight);
-        case DrivingButton::Handbrake:
-            return in.key(Key::Space) || in.gamepadButton(GamepadButton::X);
-        case DrivingButton::Headlights:
-            return in.key(Key::H) || in.gamepadButton(GamepadButton::Y);
-        case DrivingButton::Nitro:
-            return in.key(Key::LeftShift) || in.key(Key::RightShift) ||
-                   in.gamepadButton(GamepadButton::RightShoulder);
-        default:
-            return false;
-    }
+    static_assert(static_cast<int>(DrivingButton::Nitro) == static_cast<int>(ControlAction::Nitro));
+    if (button >= DrivingButton::Count) return false;
+    const ControlBindings::Binding& b =
+        (bindings_ ? *bindings_ : builtIn_).binding(static_cast<ControlAction>(button));
+    for (Key k : b.keys)
+        if (k != Key::Unknown && input_.key(k)) return true;
+    return b.pad && input_.gamepadButton(*b.pad);
 }
 
 float DesktopDrivingInput::rawAxis(Axis axis) const {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/input/ControlBindings.h"
 #include "platform/vehicle/DrivingInputSource.h"
 
 namespace bl {
@@ -10,18 +11,21 @@ namespace bl {
 class InputSystem;
 class UiSystem;
 
-// Keyboard and gamepad as the driving buttons: arrows or WASD drive and steer, space is the
-// handbrake, shift the nitro, H the headlights; on a pad the triggers are the pedals, the left
-// stick or d-pad steers, B brakes, X is the handbrake, Y the lights and the right shoulder the
-// nitro. While a focus panel is open (a pause or result panel over the level) the same keys
-// work the panel and nothing drives; a key or pad input held while a panel was open stays
-// ignored until it is let go, so the bus does not steer on from a key that closed the panel.
+// Keyboard and gamepad as the driving buttons, through the player's `ControlBindings` (by
+// default arrows or WASD drive and steer, space is the handbrake, shift the nitro, H the
+// headlights; on a pad the d-pad steers, B brakes, X is the handbrake, Y the lights and the right
+// shoulder the nitro). The triggers are always the pedals and the left stick steers. While a focus
+// panel is open (a pause or result panel over the level) the same keys work the panel and nothing
+// drives; a key or pad input held while a panel was open stays ignored until it is let go, so the
+// bus does not steer on from a key that closed the panel.
 class DesktopDrivingInput : public EngineSystem, public DrivingInputSource {
   public:
     // Without a UI (null) the keys always drive. Add after the UI system, so that its input
     // step sees the panel of this frame.
-    explicit DesktopDrivingInput(const InputSystem& input, const UiSystem* ui = nullptr)
-        : input_(input), ui_(ui) {}
+    // Without bindings (null) the built-in ones drive; given ones must outlive this.
+    explicit DesktopDrivingInput(const InputSystem& input, const UiSystem* ui = nullptr,
+                                 const ControlBindings* bindings = nullptr)
+        : input_(input), ui_(ui), bindings_(bindings) {}
 
     void processInput() override;
     bool held(DrivingButton button) const override;
@@ -44,6 +48,8 @@ class DesktopDrivingInput : public EngineSystem, public DrivingInputSource {
 
     const InputSystem& input_;
     const UiSystem* ui_;
+    const ControlBindings* bindings_;
+    ControlBindings builtIn_;
     std::array<bool, kChannels> ignored_{};  // held since a panel was open
     bool panelWasOpen_ = false;              // at the previous input step
 };

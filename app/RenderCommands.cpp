@@ -126,6 +126,18 @@ std::string key(const Args& a, CommandContext& c) {
     return "";
 }
 
+// A key held down or let go through the window's keyboard path, then one frame.
+std::string holdKey(const Args& a, CommandContext& c) {
+    const auto k = a.size() == 2 ? InputNames::key(a[0]) : std::nullopt;
+    if (!k || (a[1] != "on" && a[1] != "off"))
+        return "usage: hold-key NAME on|off (" + InputNames::keyList() + ")";
+    auto* input = c.engine.system<InputSystem>();
+    if (!input) return "no input in this run";
+    input->inject(a[1] == "on" ? InputEvent::keyDown(*k) : InputEvent::keyUp(*k));
+    c.runFrames(1);
+    return "";
+}
+
 // A gamepad button press and release, then one frame; the first use plugs a pad in.
 std::string pad(const Args& a, CommandContext& c) {
     const auto b = a.size() == 1 ? InputNames::gamepadButton(a[0]) : std::nullopt;
@@ -206,6 +218,7 @@ void RenderCommands::registerAll(AutomationDriver& driver) {
     driver.addCommand("press", "press OPERATION [ARG]", press);
     driver.addCommand("click", "click OPERATION [ARG]", click);
     driver.addCommand("key", "key NAME", key);
+    driver.addCommand("hold-key", "hold-key NAME on|off", holdKey);
     driver.addCommand("pad", "pad BUTTON", pad);
     driver.addCommand("expect-focus", "expect-focus PATH", expectFocus);
     driver.addCommand("list-buttons", "list-buttons", listButtons);

@@ -10,9 +10,9 @@
 #include "platform/core/Engine.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/Animator.h"
+#include "platform/ui/BoundShortcut.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -92,7 +92,7 @@ EngineButton::Made EngineButton::build(UiKit& kit, GameObject& parent, glm::vec2
     face.setColor(glm::vec4(1.0f));
     face.setSliceBorder(0.0f);
     caption(b);
-    b.gameObject().addComponent<KeyShortcut>(Key::E, GamepadButton::Back);
+    b.gameObject().addComponent<BoundShortcut>(ControlAction::Engine);
     Engine* engine = &parent.engine();
     b.bind("toggleEngine", "", [engine](const std::string&) {
         if (VehicleController* v = VehiclePackage::of(*engine).playerVehicle()) v->toggleEngine();

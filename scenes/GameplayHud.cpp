@@ -10,10 +10,10 @@
 #include "level/instruction.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/BoundShortcut.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EscapeAction.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -203,7 +203,7 @@ void engineButton(Build& ui) {
 void hornButton(Build& ui) {
     Button& horn =
         ui.kit.roundButton(ui.canvas, "hornsound", "HORN (G)", {1, 0.5f}, {-30, 40}, {160, 160});
-    horn.gameObject().addComponent<KeyShortcut>(Key::G, GamepadButton::LeftShoulder);
+    horn.gameObject().addComponent<BoundShortcut>(ControlAction::Horn);
     horn.bind<Manager>(ui.dm, "hornsound", "",
                        [](Manager& m, const std::string&) { m.hornsound(); });
 }

@@ -26,9 +26,11 @@
 #include "scenes/AdPlacements.h"
 #include "scenes/BusPrefabs.h"
 #include "scenes/CatalogPanel.h"
+#include "scenes/ControlsPage.h"
 #include "scenes/GarageShowroom.h"
 #include "scenes/ManagerObjects.h"
 #include "scenes/ProfilePanel.h"
+#include "scenes/RenderScaleChoice.h"
 #include "scenes/RewardPanels.h"
 #include "scenes/SelectorPanel.h"
 #include "scenes/ShopPanel.h"
@@ -316,7 +318,7 @@ Slider& settingSlider(Build& ui, GameObject& page, const std::string& name,
 
 void settingsPage(Build& ui) {
     Menu& m = ui.menu;
-    GameObject& page = safePage(ui, "setting", {1000, 900}, modalBanners(), true);
+    GameObject& page = safePage(ui, "setting", {1000, 1020}, modalBanners(), true);
     page.setActive(false);
     m.setting = &page;
     title(ui, page, "Settings");
@@ -333,6 +335,7 @@ void settingsPage(Build& ui) {
     Slider& sound = settingSlider(ui, page, "sound", "Effects", 700, 1.0f);
     sound.onValueChanged = [menu = Ref<Menu>(m)](float) { menu->changesound(); };
     m.soundvalue = &sound;
+    RenderScaleChoice::build(ui.kit, page, 790);
     opButton(ui, page, "exitsetting", "Done", {0.5f, 1}, {0, 0}, &Menu::exitsetting);
 }
 
@@ -499,6 +502,7 @@ void MainMenuScene::build(Scene& scene) {
     levelsPage(ui, 2, kSchoolLevels);
     levelsPage(ui, 3, kRaceLevels);
     settingsPage(ui);
+    ControlsPage::build(kit, ui.canvas, *menu.setting);
     exitPage(ui);
     customizationPages(ui);
     firstRunPages(ui);

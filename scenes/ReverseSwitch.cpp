@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/BoundShortcut.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -26,7 +26,7 @@ ReverseSwitch& ReverseSwitch::addTo(UiKit& kit, GameObject& controls) {
     Button& b = kit.button(controls, "reversegear", "GEAR D", {1, 0.5f}, {-210, -140}, size);
     Image& face = *b.gameObject().getComponent<Image>();
     face.setSprite(kit.circle());
-    b.gameObject().addComponent<KeyShortcut>(Key::R, GamepadButton::DpadDown);
+    b.gameObject().addComponent<BoundShortcut>(ControlAction::Gear);
     ReverseSwitch& s = b.gameObject().addComponent<ReverseSwitch>();
     s.face = face;
     if (GameObject* text = b.gameObject().findChild("Text")) s.label = text->getComponent<Text>();

@@ -80,6 +80,24 @@ std::optional<GamepadButton> InputNames::gamepadButton(std::string_view name) {
     return std::nullopt;
 }
 
+std::string InputNames::keyName(Key key) {
+    const int k = static_cast<int>(key);
+    if (key >= Key::A && key <= Key::Z)
+        return std::string(1, static_cast<char>('a' + (k - static_cast<int>(Key::A))));
+    if (key >= Key::Num0 && key <= Key::Num9)
+        return std::string(1, static_cast<char>('0' + (k - static_cast<int>(Key::Num0))));
+    // The first name of a key in the table is its own ("return" before "enter").
+    for (const auto& [name, code] : kNamedKeys)
+        if (code == key) return name;
+    return "";
+}
+
+std::string InputNames::gamepadButtonName(GamepadButton button) {
+    for (const auto& [name, code] : kPadButtons)
+        if (code == button) return name;
+    return "";
+}
+
 std::string InputNames::keyList() {
     return "a..z, 0..9, " + list(kNamedKeys);
 }

@@ -18,6 +18,8 @@ class KeyShortcut : public Behaviour {
 
     Key key() const { return key_; }
     std::optional<GamepadButton> pad() const { return pad_; }
+    virtual bool matchesKey(Key key) const { return key == key_; }
+    virtual bool matchesPad(GamepadButton button) const { return pad_ == button; }
 
   private:
     Key key_;

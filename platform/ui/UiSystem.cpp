@@ -231,13 +231,24 @@ std::vector<const UiNode*> UiSystem::focusCandidates(const std::vector<UiNode>& 
     return out;
 }
 
-void UiSystem::focusIn(FocusPanel* panel, const std::vector<const UiNode*>& candidates) {
+const UiNode* UiSystem::remembered(const FocusPanel& panel,
+                                   const std::vector<UiNode>& nodes) const {
+    const UiNode* n = findNode(nodes, panel.lastFocus());
+    if (!n || !focusable(*n) || panelOf(*n->object) != &panel) return nullptr;
+    // Only a cover from outside the panel is let pass: the ad overlay takes a closed page's
+    // banner away a step later, and a control still covered after that loses the focus again.
+    const UiNode* top = hitTest(nodes, n->rect.center());
+    return top == n || !top || panelOf(*top->object) != &panel ? n : nullptr;
+}
+
+void UiSystem::focusIn(FocusPanel* panel, const std::vector<const UiNode*>& candidates,
+                       const std::vector<UiNode>& nodes) {
+    if (const UiNode* back = panel ? remembered(*panel, nodes) : nullptr) {
+        focusRect_ = back->rect;
+        focusOn(back->object);
+        return;
+    }
     const std::vector<const UiNode*> inside = insidePanel(panel, candidates);
-    if (panel)
-        if (const UiNode* back = findIn(inside, panel->lastFocus())) {
-            focusOn(back->object);
-            return;
-        }
     if (const auto i = FocusNavigator::first(rectsOf(inside)))
         focusOn(inside[*i]->object);
     else
@@ -261,7 +272,7 @@ void UiSystem::syncFocus(const std::vector<UiNode>& nodes) {
         // Back to driving: the ring waits for a Tab, so Enter cannot press an unseen control.
         if (!panel) focusVisible_ = false;
         // Leaving every panel (an ad on top) keeps a focus the overlay handed out.
-        if (panel || !current) focusIn(panel, candidates);
+        if (panel || !current) focusIn(panel, candidates, nodes);
     } else if (focus_ && !current) {
         // The focused control went (hidden, covered, replaced): the nearest one in the panel.
         focus_.reset();
@@ -288,8 +299,8 @@ void UiSystem::moveFocus(Direction d, const std::vector<UiNode>& nodes) {
     focusVisible_ = true;
     const UiNode* from = findIn(candidates, focus_.get());
     if (!from) {
-        focusIn(openPanel_.get(), candidates);
-        if (!focus_) focusIn(nullptr, candidates);
+        focusIn(openPanel_.get(), candidates, nodes);
+        if (!focus_) focusIn(nullptr, candidates, nodes);
         return;
     }
     // The first navigation key only shows where the focus is.
@@ -349,12 +360,12 @@ bool UiSystem::pressShortcut(const std::vector<UiNode>& nodes,
 bool UiSystem::handleHudKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
     if (repeat) return false;
     if (k == Key::Return) return submitShownFocus();
-    return pressShortcut(nodes, [k](const KeyShortcut& s) { return s.key() == k; });
+    return pressShortcut(nodes, [k](const KeyShortcut& s) { return s.matchesKey(k); });
 }
 
 bool UiSystem::handleHudPad(GamepadButton b, const std::vector<UiNode>& nodes) {
     if (b == GamepadButton::A) return submitShownFocus();
-    return pressShortcut(nodes, [b](const KeyShortcut& s) { return s.pad() == b; });
+    return pressShortcut(nodes, [b](const KeyShortcut& s) { return s.matchesPad(b); });
 }
 
 bool UiSystem::handleKey(Key k, bool repeat, const std::vector<UiNode>& nodes) {
@@ -450,8 +461,9 @@ void UiSystem::handleStick(const InputSystem& input) {
         dir.x = stick.x > 0 ? 1 : -1;
     if (std::abs(stick.y) > 0.5f && std::abs(stick.y) > std::abs(stick.x))
         dir.y = stick.y > 0 ? 1 : -1;
-    // While driving the stick steers; a push still held when a panel opens does not move it.
-    if (openPanel_ && dir != stickDirection_ && dir != glm::ivec2(0)) {
+    // While driving the stick steers; a push still held when a panel opens does not move it,
+    // nor one while a grab has the input (a key being chosen, a text being typed).
+    if (openPanel_ && !grab_ && dir != stickDirection_ && dir != glm::ivec2(0)) {
         if (dir.x) moveFocus(dir.x > 0 ? Direction::Right : Direction::Left);
         if (dir.y) moveFocus(dir.y > 0 ? Direction::Down : Direction::Up);
     }

@@ -92,7 +92,10 @@ class UiSystem : public EngineSystem {
     void syncFocus(const std::vector<UiNode>& nodes);
     // Sets the focus and lets its panel remember it.
     void focusOn(GameObject* control);
-    void focusIn(FocusPanel* panel, const std::vector<const UiNode*>& candidates);
+    void focusIn(FocusPanel* panel, const std::vector<const UiNode*>& candidates,
+                 const std::vector<UiNode>& nodes);
+    // The control `panel` focused last, if it can have the focus back.
+    const UiNode* remembered(const FocusPanel& panel, const std::vector<UiNode>& nodes) const;
     void pointerDown(const glm::vec2& p, const std::vector<UiNode>& nodes);
     void pointerMove(const glm::vec2& p, const glm::vec2& delta, bool held,
                      const std::vector<UiNode>& nodes);

@@ -34,6 +34,34 @@ TEST_F(DesktopDrivingInputTest, KeysHoldTheirDrivingButtonOnlyWhileDown) {
     }
 }
 
+TEST_F(DesktopDrivingInputTest, RebindingMovesADrivingButtonToItsNewKeyAndPadButton) {
+    InputSystem& input = engine->addSystem(std::make_unique<InputSystem>());
+    ControlBindings bindings;
+    DesktopDrivingInput& desktop =
+        engine->addSystem(std::make_unique<DesktopDrivingInput>(input, nullptr, &bindings));
+    loadScene([](Scene&) {});
+    input.inject({InputEvent::Type::GamepadAdded, {}, 0, 5});
+    bindings.bindKey(ControlAction::Gas, 0, Key::I);
+    bindings.bindPad(ControlAction::Gas, GamepadButton::B);  // the brake's button, swapped
+    const auto heldBy = [&](InputEvent down, InputEvent up) {
+        input.inject(down);
+        step();
+        const std::pair<bool, bool> held{desktop.held(DrivingButton::Gas),
+                                         desktop.held(DrivingButton::Brake)};
+        input.inject(up);
+        step();
+        return held;
+    };
+    using P = std::pair<bool, bool>;
+    EXPECT_EQ(heldBy(InputEvent::keyDown(Key::I), InputEvent::keyUp(Key::I)), P(true, false));
+    EXPECT_EQ(heldBy(InputEvent::keyDown(Key::Up), InputEvent::keyUp(Key::Up)), P(false, false));
+    EXPECT_EQ(heldBy(InputEvent::keyDown(Key::W), InputEvent::keyUp(Key::W)), P(true, false));
+    EXPECT_EQ(heldBy(InputEvent::gamepadButton(5, GamepadButton::B, true),
+                     InputEvent::gamepadButton(5, GamepadButton::B, false)),
+              P(true, false));
+    EXPECT_EQ(heldBy(InputEvent::keyDown(Key::Down), InputEvent::keyUp(Key::Down)), P(false, true));
+}
+
 // A level with a dimmed pause panel over it, shut at first; its "resume" closes it.
 class DesktopDrivingPanelTest : public UiFixture {
   protected:

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/IndexError.h"
 #include "platform/core/TypeName.h"
+#include "platform/input/ControlBindings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/OsServices.h"
 #include "platform/render/Animator.h"
@@ -200,6 +201,67 @@ TEST_F(MainMenuTest, TheLayoutButtonsChooseZeroOrOneAndTwoChangesNothing) {
     EXPECT_EQ(prefs.getInt("control2"), 0);
     EXPECT_EQ(shown(m.control1), (std::vector<bool>{true, false}));
     EXPECT_EQ(sound().sfxSource->clip(), sound().buttonClick) << "the click comes first";
+}
+
+TEST_F(MainMenuTest, TheResolutionChoiceIsSavedAppliedAndShownNextTime) {
+    const auto marked = [this] {
+        std::vector<bool> on;
+        for (Button* b : engine->findObjectsOfType<Button>())
+            if (b->operation() == "renderscale")
+                on.push_back(b->gameObject().findChild("marker")->activeSelf());
+        return on;
+    };
+    auto& render = *engine->system<RenderSystem>();
+    start();
+    press("closedailyreward");
+    press("tosetting");
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true})) << "full by default";
+    press("renderscale", "0");
+    EXPECT_EQ(prefs.getInt("renderscale"), 50);
+    EXPECT_EQ(render.renderScale(), 50);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+    press("renderscale", "1");
+    EXPECT_EQ(prefs.getInt("renderscale"), 75);
+    EXPECT_EQ(render.renderScale(), 75);
+    // Next time the menu opens it marks what the game draws at.
+    render.setRenderScale(70);
+    start();
+    press("tosetting");
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true, false})) << "nearest to 70";
+}
+
+TEST_F(MainMenuTest, TheControlsPageShowsSavedBindingsRefusesMenuKeysAndLetsGoOfAChoice) {
+    prefs.setString("keyhorn", "j");
+    ControlBindings::install(*engine);
+    auto& input = *engine->system<InputSystem>();
+    auto& ui = *engine->system<UiSystem>();
+    start();
+    press("closedailyreward");
+    press("tosetting");
+    press("tocontrols");
+    EXPECT_FALSE(active("Canvas/setting"));
+    EXPECT_EQ(text("Canvas/controls/hornkey1/Text"), "J");
+    EXPECT_EQ(text("Canvas/controls/gaspad/Text"), "none");
+    press("bindcontrol", "gas.key1");
+    EXPECT_EQ(text("Canvas/controls/message"), "Press a key for Gas (Escape or Start cancels)");
+    GameObject* focus = ui.focused();
+    input.inject(InputEvent::keyDown(Key::Tab));
+    step();
+    EXPECT_EQ(text("Canvas/controls/message"), "Tab works the menus and cannot be bound");
+    EXPECT_EQ(text("Canvas/controls/gaskey1/Text"), "...") << "still waiting";
+    EXPECT_EQ(ui.focused(), focus) << "the Tab moved no focus";
+    // A click elsewhere (on the title) gives the choice up.
+    input.inject(InputEvent::pointerDown({880, 40}));
+    input.inject(InputEvent::pointerUp({880, 40}));
+    step();
+    EXPECT_EQ(text("Canvas/controls/gaskey1/Text"), "Up");
+    EXPECT_EQ(ui.keyboardGrab(), nullptr);
+    // Leaving the page in the middle of a choice ends it too.
+    press("bindcontrol", "gas.pad");
+    press("exitcontrols");
+    EXPECT_TRUE(active("Canvas/setting"));
+    EXPECT_EQ(ui.keyboardGrab(), nullptr);
+    EXPECT_FALSE(prefs.hasKey("keygas")) << "nothing changed, nothing saved";
 }
 
 TEST_F(MainMenuTest, MovingTheMusicSliderRestartsTheMenuMusicAtItsValueEachTime) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/FocusPanel.h"
+#include "platform/ui/KeyboardGrab.h"
 #include "tests/ui/UiFixture.h"
 
 namespace bl::test {
@@ -96,6 +97,53 @@ TEST_F(FocusPanelTest, ControlsUnderABannerTakeNoFocusAndTheFocusMovesOffOneThat
     EXPECT_EQ(focused(), "play") << "nothing below reachable";
     key(Key::Return);
     EXPECT_EQ(ops->calls, std::vector<std::string>{"play"});
+}
+
+TEST_F(FocusPanelTest, APanelComesBackToItsControlUnderABannerThatGoesAFrameLater) {
+    // The ad overlay hides a page's banner in the step after the page closes: for that step the
+    // banner still lies over the control the menu comes back to.
+    GameObject& banner = canvas->createChild("banner");
+    banner.addComponent<RectTransform>().place({0, 0}, {400, 500}, {300, 120});
+    banner.addComponent<Image>(glm::vec4(1, 0, 1, 1));
+    banner.setActive(false);
+    key(Key::Down);
+    key(Key::Down);
+    key(Key::Return);
+    ASSERT_EQ(focused(), "tilt");
+    banner.setActive(true);
+    key(Key::Escape);
+    ASSERT_TRUE(menu->activeSelf());
+    banner.setActive(false);
+    step();
+    EXPECT_EQ(focused(), "settings");
+    // A banner that stays moves the focus off as before.
+    key(Key::Return);
+    banner.setActive(true);
+    key(Key::Escape);
+    step();
+    EXPECT_EQ(focused(), "play");
+}
+
+TEST_F(FocusPanelTest, TheStickMovesNoFocusWhileAGrabHasTheInput) {
+    struct TakesKeys : KeyboardGrab {
+        bool takes(const InputEvent& e) override { return e.type == InputEvent::Type::KeyDown; }
+    } grab;
+    input->inject({InputEvent::Type::GamepadAdded, {}, 0, 3});
+    key(Key::Down);
+    ASSERT_EQ(focused(), "play");
+    const auto push = [this] {
+        input->inject(InputEvent::gamepadAxis(3, GamepadAxis::LeftY, 1.0f));
+        step();
+        input->inject(InputEvent::gamepadAxis(3, GamepadAxis::LeftY, 0.0f));
+        step();
+    };
+    ui->setKeyboardGrab(&grab);
+    push();
+    key(Key::Down);
+    EXPECT_EQ(focused(), "play");
+    ui->setKeyboardGrab(nullptr);
+    push();
+    EXPECT_EQ(focused(), "settings");
 }
 
 TEST_F(FocusPanelTest, NoBackWorksUnderACoverOverThePanel) {

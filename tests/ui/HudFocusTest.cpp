@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/input/ControlBindings.h"
+#include "platform/ui/BoundShortcut.h"
 #include "platform/ui/EscapeAction.h"
 #include "platform/ui/KeyShortcut.h"
 #include "tests/ui/UiFixture.h"
@@ -273,6 +275,28 @@ TEST_F(HudFocusTest, OnAPanelTheArrowsAndPadMoveAndSpaceEnterOrAPressAndDrivingH
     EXPECT_FALSE(ui->focusVisible());
     key(Key::Tab);
     EXPECT_TRUE(ui->focusVisible());
+}
+
+TEST_F(HudFocusTest, ABoundShortcutFollowsThePlayersBindingAndNamesItsKey) {
+    GameObject& horn = *canvas->findChild("horn");
+    Text& label = horn.addComponent<Text>("HORN (G)");
+    horn.setActive(false);
+    horn.addComponent<BoundShortcut>(ControlAction::Horn);
+    horn.setActive(true);
+    key(Key::G);
+    EXPECT_EQ(ops->calls, std::vector<std::string>{"horn"}) << "no service: the built-in G";
+    ControlBindings& bindings = engine->provideService(std::make_unique<ControlBindings>());
+    bindings.bindKey(ControlAction::Horn, 0, Key::J);
+    bindings.bindPad(ControlAction::Horn, GamepadButton::RightStick);
+    horn.setActive(false);
+    horn.setActive(true);
+    EXPECT_EQ(label.text(), "HORN (J)");
+    key(Key::G);
+    pad(GamepadButton::LeftShoulder);
+    EXPECT_EQ(ops->calls.size(), 1u) << "the old key and button do nothing";
+    key(Key::J);
+    pad(GamepadButton::RightStick);
+    EXPECT_EQ(ops->calls, (std::vector<std::string>{"horn", "horn", "horn"}));
 }
 
 }  // namespace
