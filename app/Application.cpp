@@ -11,6 +11,7 @@
 #include "app/MaterialCommands.h"
 #include "app/MonkeyCommand.h"
 #include "app/PhysicsCommands.h"
+#include "app/PlayTimeReport.h"
 #include "app/PrefCheckpointSystem.h"
 #include "app/RenderCommands.h"
 #include "app/ServiceCommands.h"
@@ -148,6 +149,7 @@ int Application::run() {
                        ? runHeadless(engine)
                        : WindowedRunner::run(engine, *platform, options_.fps, options_.script,
                                              registerCommands, std::cout, std::cerr);
+    engine.log().info(PlayTimeReport::line(engine.time()));
     engine.quit();
     // Scripts may still write saves while they are torn down: the store goes last.
     engine.shutdown();

@@ -18,16 +18,18 @@ const glm::vec3 kBlock{0.78f, 0.66f, 0.56f};
 const glm::vec3 kRoad{0.2f, 0.21f, 0.24f};
 const glm::vec3 kLine{0.9f, 0.9f, 0.85f};
 
+// What the map shows of an environment, kept by the texture until its pixels are made.
 struct Canvas {
-    const EnvironmentData& env;
-    std::vector<glm::vec3> px = std::vector<glm::vec3>(MinimapImage::kSize * MinimapImage::kSize);
+    GroundData ground;
+    std::vector<RoadData> roads;
+    std::vector<BlockData> blocks;
 
     // The world point at the middle of a texel (rows from the top = north).
     glm::vec2 world(int x, int y) const {
-        const glm::vec2 min = env.ground.center - 0.5f * env.ground.size;
+        const glm::vec2 min = ground.center - 0.5f * ground.size;
         const float k = 1.0f / static_cast<float>(MinimapImage::kSize);
-        return {min.x + (static_cast<float>(x) + 0.5f) * k * env.ground.size.x,
-                min.y + (1.0f - (static_cast<float>(y) + 0.5f) * k) * env.ground.size.y};
+        return {min.x + (static_cast<float>(x) + 0.5f) * k * ground.size.x,
+                min.y + (1.0f - (static_cast<float>(y) + 0.5f) * k) * ground.size.y};
     }
 };
 
@@ -55,18 +57,17 @@ glm::vec2 onRoad(const RoadData& r, glm::vec2 p) {
 
 glm::vec3 texel(const Canvas& c, int x, int y) {
     const glm::vec2 p = c.world(x, y);
-    for (const RoadData& r : c.env.roads)
+    for (const RoadData& r : c.roads)
         if (const glm::vec2 hit = onRoad(r, p); hit.x > 0.0f)
             return hit.y < 0.6f && r.centreLine ? kLine : kRoad;
-    for (const BlockData& b : c.env.blocks)
+    for (const BlockData& b : c.blocks)
         if (p.x >= std::min(b.from.x, b.to.x) && p.x <= std::max(b.from.x, b.to.x) &&
             p.y >= std::min(b.from.y, b.to.y) && p.y <= std::max(b.from.y, b.to.y))
             return kBlock;
     return kGround;
 }
 
-std::shared_ptr<Texture> draw(const EnvironmentData& env, const std::string& name) {
-    Canvas c{env};
+std::vector<std::uint8_t> draw(const Canvas& c) {
     std::vector<std::uint8_t> rgba;
     rgba.reserve(static_cast<std::size_t>(MinimapImage::kSize) * MinimapImage::kSize * 4);
     for (int y = 0; y < MinimapImage::kSize; ++y)
@@ -75,7 +76,13 @@ std::shared_ptr<Texture> draw(const EnvironmentData& env, const std::string& nam
             rgba.insert(rgba.end(), {static_cast<std::uint8_t>(v.r), static_cast<std::uint8_t>(v.g),
                                      static_cast<std::uint8_t>(v.b), 255});
         }
-    auto t = Texture::create(name, MinimapImage::kSize, MinimapImage::kSize, std::move(rgba));
+    return rgba;
+}
+
+// Drawn when first uploaded: headless runs never show the map.
+std::shared_ptr<Texture> deferredDraw(const EnvironmentData& env, const std::string& name) {
+    auto t = Texture::deferred(name, MinimapImage::kSize, MinimapImage::kSize,
+                               [c = Canvas{env.ground, env.roads, env.blocks}] { return draw(c); });
     t->setWrap(Texture::Wrap::Clamp);
     return t;
 }
@@ -83,7 +90,7 @@ std::shared_ptr<Texture> draw(const EnvironmentData& env, const std::string& nam
 }  // namespace
 
 std::shared_ptr<Texture> MinimapImage::of(const EnvironmentData& env, const std::string& name) {
-    return AssetCache<Texture>::shared().get(name, [&] { return draw(env, name); });
+    return AssetCache<Texture>::shared().get(name, [&] { return deferredDraw(env, name); });
 }
 
 }  // namespace bl

@@ -98,13 +98,13 @@ class Engine {
     template <class T>
     T& addSystem(std::unique_ptr<T> system) {
         T& ref = *system;
-        systemsByType_[std::type_index(typeid(T))] = system.get();
+        systemsByType_[&typeid(T)] = system.get();
         systems_.push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* system() const {
-        auto it = systemsByType_.find(std::type_index(typeid(T)));
+        auto it = systemsByType_.find(&typeid(T));
         if (it != systemsByType_.end()) return static_cast<T*>(it->second);
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
@@ -233,7 +233,10 @@ class Engine {
     CrashReporter crashReporter_;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    // By the address of the type's type_info, one object per type in the executable: scripts ask
+    // for systems every frame, and hashing the type's name was a few percent of a headless frame.
+    // A type_info met twice (a shared library's copy) finds its system through the scan above.
+    std::unordered_map<const std::type_info*, EngineSystem*> systemsByType_;
 };
 
 }  // namespace bl

@@ -142,7 +142,12 @@ glm::vec3 Transform::position() const {
 
 glm::quat Transform::rotation() const {
     const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    if (!p) return localRotation_;
+    if (rotationVersion_ != worldVersion_) {
+        rotation_ = p->rotation() * localRotation_;
+        rotationVersion_ = worldVersion_;
+    }
+    return rotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {

@@ -80,6 +80,10 @@ class Transform {
     glm::vec3 localPosition_{0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
+    // The world rotation as of `rotationVersion_`: the world version changes with every own or
+    // ancestor's move, so an equal version means the same product again.
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t rotationVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace bl

@@ -9,6 +9,7 @@ class NullRenderBackend : public RenderBackend {
   public:
     std::string name() const override { return "null"; }
     bool drawsPixels() const override { return false; }
+    bool readsFrames() const override { return false; }
     void draw(const RenderFrame&) override { ++frames_; }
     bool capture(const RenderFrame&, Bitmap&, std::string& error) override {
         error = "no GL context in this run";

@@ -14,6 +14,9 @@ class RenderBackend {
     virtual ~RenderBackend() = default;
     virtual std::string name() const = 0;
     virtual bool drawsPixels() const = 0;
+    // False when the backend throws every frame away unread: the render system then skips
+    // collecting them and works the stats out only when they are asked for.
+    virtual bool readsFrames() const { return true; }
     virtual void draw(const RenderFrame& frame) = 0;
     // Draws the frame offscreen at its size and reads it back; false when it cannot.
     virtual bool capture(const RenderFrame& frame, Bitmap& out, std::string& error) = 0;

@@ -87,7 +87,7 @@ void RenderSystem::collect(Camera& camera, CameraPass& pass, RenderStats& stats)
     }
 }
 
-RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool forPixels) {
+RenderFrame RenderSystem::frameFor(glm::ivec2 size, bool forPixels, RenderStats& stats) const {
     RenderFrame frame;
     frame.size = size;
     frame.scalePercent = scale_;
@@ -97,7 +97,7 @@ RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool forPixels) {
         frame.sun.direction = sun.transform().forward();
         frame.sun.color = sun.color * sun.intensity;
     }
-    RenderStats stats;
+    stats = RenderStats{};
     std::vector<Camera*> order = cameras_.items();
     // Render targets first (the window may show them), then by depth.
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
@@ -122,11 +122,29 @@ RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool forPixels) {
     }
     if (overlay_ && forPixels) overlay_(frame.overlay, size);
     stats.overlayQuads = static_cast<int>(frame.overlay.quadCount());
-    stats_ = stats;
     return frame;
 }
 
+RenderFrame RenderSystem::buildFrame(glm::ivec2 size, bool forPixels) {
+    statsPending_ = false;
+    return frameFor(size, forPixels, stats_);
+}
+
+const RenderStats& RenderSystem::lastStats() const {
+    if (statsPending_) {
+        frameFor(screen_, false, stats_);
+        statsPending_ = false;
+    }
+    return stats_;
+}
+
 void RenderSystem::render() {
+    if (!backend_->readsFrames()) {
+        // Headless: nothing looks at the frame, and collecting it was most of a frame's cost.
+        backend_->draw(RenderFrame{});
+        statsPending_ = true;
+        return;
+    }
     backend_->draw(buildFrame(screen_, backend_->drawsPixels()));
 }
 
@@ -145,6 +163,7 @@ bool RenderSystem::capture(Bitmap& out, std::string& error) {
 }
 
 void RenderSystem::shutdown() {
+    lastStats();  // the last frame's stats outlive the scene, as with a backend that reads frames
     renderers_.clear();
     cameras_.clear();
     lights_.clear();

@@ -20,7 +20,9 @@ class MeshRenderer;
 class ParticleSystem;
 
 // Collects what the enabled cameras see each frame and hands it to the backend. Culling,
-// ordering and stats happen here, so the null backend keeps the same state as the GL one.
+// ordering and stats happen here, so the null backend keeps the same state as the GL one. A
+// backend that reads no frame (the null one) gets none: the stats of the scene as it stands are
+// then worked out when asked for, the same as the last frame would have given.
 class RenderSystem : public EngineSystem {
   public:
     using OverlayPainter = std::function<void(OverlayList& list, glm::ivec2 screen)>;
@@ -60,7 +62,7 @@ class RenderSystem : public EngineSystem {
     RenderFrame buildFrame(glm::ivec2 size, bool forPixels);
     // The current scene and overlay drawn offscreen at the window size.
     bool capture(Bitmap& out, std::string& error);
-    const RenderStats& lastStats() const { return stats_; }
+    const RenderStats& lastStats() const;
 
     Camera* mainCamera() const;
     // The nearest active renderer's object under a window pixel, by renderer bounds.
@@ -73,6 +75,7 @@ class RenderSystem : public EngineSystem {
 
   private:
     void collect(Camera& camera, CameraPass& pass, RenderStats& stats) const;
+    RenderFrame frameFor(glm::ivec2 size, bool forPixels, RenderStats& stats) const;
 
     std::unique_ptr<RenderBackend> backend_;
     std::unique_ptr<RenderBackend> offscreen_;
@@ -83,7 +86,8 @@ class RenderSystem : public EngineSystem {
     int scale_ = 100;
     bool shadows_ = true;
     OverlayPainter overlay_;
-    RenderStats stats_;
+    mutable RenderStats stats_;
+    mutable bool statsPending_ = false;  // frames went unread since the stats were worked out
     ComponentList<MeshRenderer> renderers_;
     ComponentList<Camera> cameras_;
     ComponentList<Light> lights_;

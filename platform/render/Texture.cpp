@@ -41,6 +41,27 @@ std::shared_ptr<Texture> Texture::renderTarget(std::string name, int width, int 
     return t;
 }
 
+std::shared_ptr<Texture> Texture::deferred(std::string name, int width, int height,
+                                           PixelMaker make) {
+    auto t = std::make_shared<Texture>(std::move(name), width, height);
+    t->pixels_.clear();
+    t->pixels_.shrink_to_fit();
+    t->make_ = std::move(make);
+    return t;
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    if (make_) {
+        std::vector<std::uint8_t> made = make_();
+        make_ = nullptr;
+        if (made.size() != static_cast<std::size_t>(width_) * height_ * 4)
+            throw std::invalid_argument("texture " + name_ +
+                                        ": pixel count does not match its size");
+        pixels_ = std::move(made);
+    }
+    return pixels_;
+}
+
 void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     if (renderTarget_) throw std::logic_error("texture " + name_ + " is a render target");
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
@@ -48,6 +69,7 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    make_ = nullptr;
     ++version_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class Texture {
   public:
     enum class Filter { Linear, Nearest };
     enum class Wrap { Repeat, Clamp };
+    using PixelMaker = std::function<std::vector<std::uint8_t>()>;
 
     Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba = {});
 
@@ -21,11 +23,15 @@ class Texture {
                                            std::vector<std::uint8_t> rgba);
     static std::shared_ptr<Texture> solid(std::string name, const glm::vec4& color);
     static std::shared_ptr<Texture> renderTarget(std::string name, int width, int height);
+    // Pixels made when they are first read (a GPU upload): a headless run, which uploads
+    // nothing, never makes them. `make` returns width * height RGBA pixels.
+    static std::shared_ptr<Texture> deferred(std::string name, int width, int height,
+                                             PixelMaker make);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const;
     void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
     bool isRenderTarget() const { return renderTarget_; }
 
@@ -46,7 +52,8 @@ class Texture {
     std::string name_;
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable PixelMaker make_;  // set until a deferred texture's pixels are made
     bool renderTarget_ = false;
     Filter filter_ = Filter::Linear;
     Wrap wrap_ = Wrap::Repeat;

@@ -80,6 +80,9 @@ void ServiceWorker::advance(Duration by) {
     if (onWorkerThread()) throw std::logic_error("advance() from the worker thread");
     std::unique_lock lock(state_->mutex);
     state_->manualNow += by;
+    // Most frames nothing falls due: the waiting worker would wake only to wait again, and the
+    // hand-off (two thread switches a service) cost more than the rest of a headless frame.
+    if (state_->stopping || (!state_->running && state_->nothingDue())) return;
     state_->wake.notify_all();
     state_->idle.wait(
         lock, [&] { return state_->stopping || (!state_->running && state_->nothingDue()); });

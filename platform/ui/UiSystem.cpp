@@ -99,7 +99,10 @@ void UiSystem::layoutTree(GameObject& object, const UiRect& parentRect, glm::vec
                           glm::vec2 scale, std::vector<UiNode>& out) const {
     if (!object.activeInHierarchy()) return;
     UiRect local = parentRect;
-    if (auto* rt = object.getComponent<RectTransform>()) {
+    RectTransform* rt = nullptr;
+    for (const auto& c : object.components())
+        if ((rt = kinds_.of(*c).rect)) break;
+    if (rt) {
         local = rt->rectIn(parentRect);
         // Scale about the pivot: p -> q + s (p - q), then through the parent's mapping.
         const glm::vec2 q = local.min + local.size() * rt->pivot;
@@ -115,12 +118,13 @@ void UiSystem::layoutTree(GameObject& object, const UiRect& parentRect, glm::vec
     node.scale = std::abs(scale.y);
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        const UiComponentKinds::Parts parts = kinds_.of(*c);
+        if (Graphic* g = parts.graphic) {
             node.graphics.push_back(g);
             node.hittable = node.hittable || g->raycastTarget();
         }
-        if (auto* b = dynamic_cast<Button*>(c.get())) node.button = b;
-        if (auto* s = dynamic_cast<Slider*>(c.get())) node.slider = s;
+        if (parts.button) node.button = parts.button;
+        if (parts.slider) node.slider = parts.slider;
     }
     if (!node.graphics.empty() || node.button) out.push_back(std::move(node));
     for (const auto& child : object.children()) layoutTree(*child, local, offset, scale, out);

@@ -14,6 +14,7 @@
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/FocusPanel.h"
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/UiComponentKinds.h"
 #include "platform/ui/UiNode.h"
 
 namespace bl {
@@ -118,6 +119,7 @@ class UiSystem : public EngineSystem {
     glm::ivec2 stickDirection_{0};
     bool leftShift_ = false, rightShift_ = false;  // followed event by event, for Shift+Tab
     KeyboardGrab* grab_ = nullptr;
+    mutable UiComponentKinds kinds_;  // a cache the const layout fills
 };
 
 }  // namespace bl

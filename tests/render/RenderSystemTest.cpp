@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/render/ParticleSystem.h"
 #include "tests/render/RenderSceneFixture.h"
 
@@ -102,6 +107,53 @@ TEST_F(RenderSystemTest, ParticlesPlayForTheirDurationInGameTime) {
     ps.play();
     ps.stop(true);
     EXPECT_FALSE(ps.isPlaying());
+}
+
+// Reads every frame as a drawing backend does, and keeps what the last one held.
+class ReadingBackend : public RenderBackend {
+  public:
+    std::string name() const override { return "reading"; }
+    bool drawsPixels() const override { return false; }
+    void draw(const RenderFrame& frame) override {
+        drawn = 0;
+        for (const CameraPass& pass : frame.passes)
+            drawn += static_cast<int>(pass.opaque.size() + pass.transparent.size());
+    }
+    bool capture(const RenderFrame&, Bitmap&, std::string&) override { return false; }
+    int drawn = 0;
+};
+
+TEST_F(RenderSystemTest, TheNullBackendGetsNoFrameButTheSameStatsAsOneThatReadsThem) {
+    for (int i = 0; i < 6; ++i) addBox("box" + std::to_string(i), {i * 3.0f - 7.0f, 0, 6}, mat);
+    addBox("behind", {0, 0, -5}, mat);
+    const auto turn = [&](int frame) {
+        camera->transform().setLocalEulerAngles({0, frame * 15.0f - 60.0f, 0});
+    };
+    std::vector<int> drawnByReader, culledByReader;
+    auto reading = std::make_unique<ReadingBackend>();
+    ReadingBackend& reader = *reading;
+    render->setBackend(std::move(reading));
+    for (int f = 0; f < 9; ++f) {
+        turn(f);
+        const RenderStats s = frame();
+        EXPECT_EQ(s.drawn, reader.drawn) << "frame " << f;
+        drawnByReader.push_back(s.drawn);
+        culledByReader.push_back(s.culled);
+    }
+    render->setBackend(nullptr);  // the null backend
+    for (int f = 0; f < 9; ++f) {
+        turn(f);
+        const RenderStats s = frame();
+        EXPECT_EQ(s.drawn, drawnByReader[f]) << "frame " << f;
+        EXPECT_EQ(s.culled, culledByReader[f]) << "frame " << f;
+        EXPECT_EQ(s.cameras, 1);
+    }
+    EXPECT_NE(*std::min_element(drawnByReader.begin(), drawnByReader.end()),
+              *std::max_element(drawnByReader.begin(), drawnByReader.end()));
+    // The last frame's stats outlive the scene's renderers.
+    const int last = render->lastStats().drawn;
+    render->shutdown();
+    EXPECT_EQ(render->lastStats().drawn, last);
 }
 
 TEST_F(RenderSystemTest, QualityLevelsAreClampedAndLowLevelsShortenViewDistance) {

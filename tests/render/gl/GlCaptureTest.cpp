@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/Light.h"
 #include "tests/render/RenderSceneFixture.h"
@@ -57,6 +60,28 @@ TEST_F(GlCaptureTest, BoxInFrontShowsItsColourOverTheBackground) {
     const auto* corner = img.pixel(2, 2);
     EXPECT_LT(corner[0], 50);
     EXPECT_GT(corner[2], 200);
+}
+
+TEST_F(GlCaptureTest, ADeferredTextureIsMadeAtItsFirstUploadAndDrawn) {
+    int made = 0;
+    auto green = Texture::deferred("deferred green", 2, 2, [&made] {
+        ++made;
+        const std::uint8_t g[] = {0, 255, 0, 255};
+        std::vector<std::uint8_t> px;
+        for (int i = 0; i < 4; ++i) px.insert(px.end(), g, g + 4);
+        return px;
+    });
+    auto m = std::make_shared<Material>("textured", "Unlit");
+    m->setMainTexture(green);
+    addBox("box", {0, 0, 3}, m);
+    EXPECT_EQ(made, 0);
+    const Bitmap img = capture();
+    EXPECT_EQ(made, 1);
+    const auto* mid = img.pixel(80, 45);
+    EXPECT_LT(mid[0], 50);
+    EXPECT_GT(mid[1], 200);
+    capture();
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(GlCaptureTest, LowerRenderScaleFillsTheWholeFrameAndSoftensEdges) {
