@@ -88,6 +88,23 @@ void EnvironmentDressing::skyline(const EnvironmentData& env, GameObject& root, 
                              std::to_string(env.ground.center.y);
     auto mesh = m.mesh(name, [&] { return skylineMesh(env); });
     root.createChild("Skyline").addComponent<MeshRenderer>(mesh, m.material(s.color, 0.0f));
+    outskirts(env, root, m);
+}
+
+// The skyline stands beyond the playable ground: without land under it, sky shows between the
+// ground's edge and the far buildings, and they seem to float.
+void EnvironmentDressing::outskirts(const EnvironmentData& env, GameObject& root, LevelMeshes& m) {
+    const float side = 2.0f * env.skyline.radius * 1.4f;
+    GameObject& g = root.createChild("Outskirts");
+    // Low enough under the ground's top that the two never fight over depth far away.
+    g.transform().setLocalPosition({env.ground.center.x, -0.3f, env.ground.center.y});
+    auto& r = g.addComponent<MeshRenderer>(
+        m.mesh("outskirts_" + std::to_string(side),
+               [&] {
+                   return MeshBuilder::makePlane({side, side}, {side / 4.0f, side / 4.0f});
+               }),
+        m.material(surfaceColor(env.ground.surface), 0.05f));
+    r.setCastsShadows(false);
 }
 
 std::shared_ptr<Mesh> EnvironmentDressing::skylineMesh(const EnvironmentData& env) {

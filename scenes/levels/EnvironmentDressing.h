@@ -24,6 +24,7 @@ class EnvironmentDressing {
 
   private:
     static std::shared_ptr<Mesh> skylineMesh(const EnvironmentData& env);
+    static void outskirts(const EnvironmentData& env, GameObject& root, LevelMeshes& meshes);
 };
 
 }  // namespace bl
