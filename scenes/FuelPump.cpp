@@ -29,20 +29,6 @@ glm::mat4 at(const glm::vec3& p) {
     return glm::translate(glm::mat4(1.0f), p);
 }
 
-// A box's frame whose y axis runs from `a` to `b`.
-glm::mat4 along(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 y = glm::normalize(b - a);
-    const glm::vec3 ref = std::abs(y.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
-    const glm::vec3 x = glm::normalize(glm::cross(y, ref));
-    const glm::vec3 z = glm::cross(x, y);
-    glm::mat4 m(1.0f);
-    m[0] = glm::vec4(x, 0);
-    m[1] = glm::vec4(y, 0);
-    m[2] = glm::vec4(z, 0);
-    m[3] = glm::vec4((a + b) * 0.5f, 1);
-    return m;
-}
-
 void add(GameObject& parent, const char* name, const MeshBuilder& mb,
          std::shared_ptr<Material> material) {
     parent.createChild(name).addComponent<MeshRenderer>(mb.build(std::string("fuelpump_") + name),
@@ -56,8 +42,7 @@ void FuelPump::hose(MeshBuilder& mb, const glm::vec3& from, const glm::vec3& to,
     for (int i = 1; i <= kHoseLinks; ++i) {
         const float t = static_cast<float>(i) / kHoseLinks;
         const glm::vec3 p = glm::mix(from, to, t) - glm::vec3(0, sag * 4.0f * t * (1.0f - t), 0);
-        const float len = glm::distance(last, p);
-        if (len > 1e-4f) mb.box({kHoseThickness, len + 0.02f, kHoseThickness}, along(last, p));
+        mb.beam(last, p, kHoseThickness, 0.02f);
         last = p;
     }
 }

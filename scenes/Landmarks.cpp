@@ -18,23 +18,6 @@ glm::mat4 at(const glm::vec3& p) {
     return glm::translate(glm::mat4(1.0f), p);
 }
 
-// A box from `a` to `b` (a beam), `thick` metres across.
-void beam(MeshBuilder& mb, const glm::vec3& a, const glm::vec3& b, float thick) {
-    const glm::vec3 d = b - a;
-    const float len = glm::length(d);
-    if (len < 1e-4f) return;
-    const glm::vec3 up = d / len;
-    const glm::vec3 ref = std::abs(up.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    const glm::vec3 x = glm::normalize(glm::cross(ref, up));
-    const glm::vec3 z = glm::cross(x, up);
-    glm::mat4 m(1.0f);
-    m[0] = glm::vec4(x, 0);
-    m[1] = glm::vec4(up, 0);
-    m[2] = glm::vec4(z, 0);
-    m[3] = glm::vec4((a + b) * 0.5f, 1);
-    mb.box({thick, len, thick}, m);
-}
-
 void draw(GameObject& g, LevelMeshes& m, const std::string& name, const glm::vec3& rgb,
           const std::function<void(MeshBuilder&)>& shape, float gloss = 0.2f) {
     auto mesh = m.mesh(name, [&] {
@@ -59,14 +42,14 @@ void eifkle(GameObject& g, LevelMeshes& m) {
             for (int c = 0; c < 4; ++c) {
                 const float sx = c < 2 ? -1.0f : 1.0f, sz = c % 2 ? -1.0f : 1.0f;
                 const glm::vec3 a{sx * w0, y0, sz * w0}, b{sx * w1, y1, sz * w1};
-                beam(mb, a, b, 1.1f - 0.06f * i);
+                mb.beam(a, b, 1.1f - 0.06f * i);
                 // Cross braces on the faces.
                 const glm::vec3 nb{-sx * w1, y1, sz * w1};
-                if (c < 2) beam(mb, a, nb, 0.35f);
+                if (c < 2) mb.beam(a, nb, 0.35f);
             }
             for (float s : {-1.0f, 1.0f}) {
-                beam(mb, {-w1, y1, s * w1}, {w1, y1, s * w1}, 0.4f);
-                beam(mb, {s * w1, y1, -w1}, {s * w1, y1, w1}, 0.4f);
+                mb.beam({-w1, y1, s * w1}, {w1, y1, s * w1}, 0.4f);
+                mb.beam({s * w1, y1, -w1}, {s * w1, y1, w1}, 0.4f);
             }
         }
         mb.box({22.0f, 1.2f, 22.0f}, at({0, 12.0f, 0}));

@@ -1,6 +1,7 @@
 #include "platform/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 
 namespace bl {
@@ -20,6 +21,22 @@ void MeshBuilder::quad(const glm::mat4& at, const Vertex& a, const Vertex& b, co
     push(at, c);
     push(at, d);
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+}
+
+MeshBuilder& MeshBuilder::beam(const glm::vec3& a, const glm::vec3& b, float thickness,
+                               float overlap) {
+    const glm::vec3 d = b - a;
+    const float len = glm::length(d);
+    if (len < 1e-4f) return *this;
+    const glm::vec3 up = d / len;
+    const glm::vec3 ref = std::abs(up.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::vec3 x = glm::normalize(glm::cross(ref, up));
+    glm::mat4 at(1.0f);
+    at[0] = glm::vec4(x, 0);
+    at[1] = glm::vec4(up, 0);
+    at[2] = glm::vec4(glm::cross(x, up), 0);
+    at[3] = glm::vec4((a + b) * 0.5f, 1);
+    return box({thickness, len + overlap, thickness}, at);
 }
 
 MeshBuilder& MeshBuilder::box(const glm::vec3& size, const glm::mat4& at) {

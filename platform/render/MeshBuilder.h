@@ -15,6 +15,10 @@ namespace bl {
 class MeshBuilder {
   public:
     MeshBuilder& box(const glm::vec3& size, const glm::mat4& at = glm::mat4(1.0f));
+    // A square-section box from `a` to `b`, `thickness` across; `overlap` lengthens it so that
+    // beams joined end to end leave no gap. Nothing for a zero-length beam.
+    MeshBuilder& beam(const glm::vec3& a, const glm::vec3& b, float thickness,
+                      float overlap = 0.0f);
     // Facing +Y; `uvTiles` repeats the texture across it.
     MeshBuilder& plane(const glm::vec2& size, const glm::vec2& uvTiles = glm::vec2(1.0f),
                        const glm::mat4& at = glm::mat4(1.0f));
